@@ -1,0 +1,22 @@
+#include "TempFolder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace Pelmar::Testing {
+
+TempFolder::TempFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "pelmar-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+  path = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+std::filesystem::path SourceFolder() { return PELMAR_SOURCE_DIR; }
+
+}  // namespace Pelmar::Testing
