@@ -17,6 +17,9 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path, ignored);
 }
 
-std::filesystem::path SourceFolder() { return PELMAR_SOURCE_DIR; }
+// Test programs lie in build/PRESET/bin.
+std::filesystem::path SourceFolder() {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../../..").lexically_normal();
+}
 
 }  // namespace Pelmar::Testing
