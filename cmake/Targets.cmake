@@ -57,6 +57,9 @@ function(pelmar_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE -O0)
   target_link_libraries(${name} PRIVATE pelmar_test_support GTest::gmock_main)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+  if(PELMAR_SANITIZE)
+    set(naming TEST_SUFFIX .sanitized)  # ./test runs both builds' tests as one list
+  endif()
+  gtest_discover_tests(${name} ${naming} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                        PROPERTIES TIMEOUT 900)
 endfunction()

@@ -1,0 +1,95 @@
+#include "engine/assets/Image.h"
+
+#include <fmt/format.h>
+#include <png.h>
+
+#include <algorithm>
+#include <array>
+
+#include "base/Files.h"
+#include "engine/assets/AssetError.h"
+
+namespace Pelmar::Engine {
+namespace {
+
+struct Png : png_image {
+  Png() : png_image{.version = PNG_IMAGE_VERSION} {}
+  Png(const Png&) = delete;
+  ~Png() { png_image_free(this); }
+};
+
+std::vector<std::uint8_t> WithoutAlpha(const std::vector<std::uint8_t>& pixels) {
+  std::vector<std::uint8_t> rgb(pixels.size() / Image::kChannels * 3);
+  for (std::size_t i = 0; i < rgb.size() / 3; ++i) std::copy_n(&pixels[i * Image::kChannels], 3, &rgb[i * 3]);
+  return rgb;
+}
+
+/// The source columns (or rows) [first, last) that one of `count` new ones covers.
+std::pair<int, int> Covered(int index, int count, int source) {
+  const int first = index * source / count;
+  return {first, std::max(first + 1, (index + 1) * source / count)};
+}
+
+}  // namespace
+
+Image::Image(int columns, int rows)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows * kChannels) {}
+
+Image Image::DecodePng(std::string_view bytes, std::string_view name) {
+  const auto failure = [name](std::string_view reason) {
+    return AssetError(fmt::format("cannot read the picture {}: {}", name, reason));
+  };
+  Png png;
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw failure(png.message);
+  if (png.width > kLongestSide || png.height > kLongestSide) throw failure("too large");
+  png.format = PNG_FORMAT_RGBA;
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) throw failure(png.message);
+  return image;
+}
+
+Image Image::Load(const std::filesystem::path& file) { return DecodePng(Files::Read(file), file.string()); }
+
+std::string Image::EncodePng(Alpha alpha) const {
+  Png png;
+  png.width = width;
+  png.height = height;
+  png.format = alpha == Alpha::Keep ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+  png.flags = PNG_IMAGE_FLAG_FAST;  // photos are encoded in the middle of a frame
+  const std::vector<std::uint8_t> rows = alpha == Alpha::Keep ? pixels : WithoutAlpha(pixels);
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  std::string bytes(size, '\0');
+  if (Empty() || !png_image_write_to_memory(&png, bytes.data(), &size, 0, rows.data(), 0, nullptr)) {
+    throw AssetError(fmt::format("cannot encode a picture of {} x {} pixels", width, height));
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+void Image::Save(const std::filesystem::path& file, Alpha alpha) const { Files::Save(file, EncodePng(alpha)); }
+
+void Image::FlipVertically() {
+  if (Empty()) return;
+  for (int y = 0; y < height / 2; ++y) std::swap_ranges(At(0, y), At(0, y + 1), At(0, height - 1 - y));
+}
+
+Image Image::Resized(int columns, int rows) const {
+  Image resized(columns, rows);
+  if (Empty()) return resized;
+  for (int y = 0; y < rows; ++y) {
+    const auto [top, bottom] = Covered(y, rows, height);
+    for (int x = 0; x < columns; ++x) {
+      const auto [left, right] = Covered(x, columns, width);
+      std::array<std::int64_t, kChannels> sum{};
+      for (int row = top; row < bottom; ++row) {
+        const std::uint8_t* from = At(left, row);
+        for (int i = 0; i < (right - left) * kChannels; ++i) sum[i % kChannels] += from[i];
+      }
+      const int count = (right - left) * (bottom - top);
+      for (int c = 0; c < kChannels; ++c) resized.At(x, y)[c] = static_cast<std::uint8_t>(sum[c] / count);
+    }
+  }
+  return resized;
+}
+
+}  // namespace Pelmar::Engine
