@@ -6,8 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
-#include <stdexcept>
 
+#include "bake/core/Step.h"
 #include "base/Files.h"
 
 namespace Pelmar::Bake {
@@ -29,9 +29,7 @@ SoundLine ParseLine(std::string place, const std::string& text) {
 
 }  // namespace
 
-void SoundLine::Refuse(std::string_view reason) const {
-  throw std::runtime_error(fmt::format("{}: {}", place, reason));
-}
+void SoundLine::Refuse(std::string_view reason) const { throw Error(fmt::format("{}: {}", place, reason)); }
 
 void SoundLine::AllowOnly(std::string_view keys) const {
   const std::vector<std::string> allowed = SplitAt(keys, ' ');
