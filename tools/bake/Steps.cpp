@@ -1,5 +1,6 @@
 #include "bake/Steps.h"
 
+#include "bake/art/ArtStep.h"
 #include "bake/core/CopyStep.h"
 #include "bake/sound/SoundStep.h"
 
@@ -9,6 +10,7 @@ std::span<const Step> AllSteps() {
   static const std::vector<Step> steps = {
       CopyStep(),
       SoundStep(),
+      ArtStep(),
   };
   return steps;
 }
