@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "base/Files.h"
 #include "engine/assets/AssetError.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/audio/OggDecoder.h"
 
 namespace Pelmar::Engine {
@@ -37,12 +37,8 @@ bool IsWholeStream(std::string_view bytes) {
 
 }  // namespace
 
-AudioClipPtr AudioClip::Load(const std::filesystem::path& file) {
-  try {
-    return std::make_shared<const AudioClip>(file.string(), Files::Read(file));
-  } catch (const Files::Error& error) {
-    throw AssetError(error.what());
-  }
+std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& source, std::string_view file) {
+  return std::make_shared<AudioClip>(source.Name() + "/" + std::string(file), source.Read(file));
 }
 
 AudioClip::AudioClip(std::string clipName, std::string oggBytes) : name(std::move(clipName)), ogg(std::move(oggBytes)) {

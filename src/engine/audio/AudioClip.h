@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Pelmar::Engine {
+
+class AssetSource;
 
 /// A mono or stereo Ogg Vorbis sound. It stays compressed until it is heard.
 class AudioClip {
  public:
-  /// Throws AssetError, naming the file.
-  static std::shared_ptr<const AudioClip> Load(const std::filesystem::path& file);
+  /// For `AssetSource::Load<AudioClip>`.
+  static std::shared_ptr<AudioClip> Load(AssetSource& source, std::string_view file);
   /// Throws AssetError, naming the clip, when the bytes are cut short, damaged or something else.
   AudioClip(std::string clipName, std::string oggBytes);
 
