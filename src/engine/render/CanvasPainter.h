@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+namespace Pelmar::Engine {
+
+class Camera;
+
+/// What a frame cost.
+struct DrawStats {
+  DrawStats& operator+=(const DrawStats& other) {
+    triangles += other.triangles;
+    drawCalls += other.drawCalls;
+    return *this;
+  }
+
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+/// How the interface gets into a frame. The target is bound, with a viewport of `pixels` and the depth test set: leave
+/// those as they are, and the scissor off. Colours are premultiplied. Frames may be skipped or drawn twice, so nothing
+/// here may change the game.
+class CanvasPainter {
+ public:
+  virtual ~CanvasPainter() = default;
+
+  /// A camera's backdrops. They show only where it drew nothing solid, and cost nothing elsewhere.
+  virtual DrawStats DrawBehind(const Camera& camera, Vec2 pixels) = 0;
+  /// A camera's canvases, over its picture of the world, be that on the screen or in a texture.
+  virtual DrawStats DrawInFront(const Camera& camera, Vec2 pixels) = 0;
+  /// The canvases without a camera, on the screen, after all cameras.
+  virtual DrawStats DrawOverlay(Vec2 pixels) = 0;
+  /// Draws once with each shader, into a scrap target.
+  virtual void WarmUp(Vec2 /*pixels*/) {}
+};
+
+}  // namespace Pelmar::Engine

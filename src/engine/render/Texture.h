@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/assets/Image.h"
+#include "engine/render/gl/GpuObject.h"
+
+namespace Pelmar::Engine {
+
+class AssetSource;
+
+struct TextureOptions {
+  /// Off for palettes, whose neighbouring cells must not mix.
+  bool smooth = true;
+  bool repeat = false;
+  /// For pictures that are drawn at less than half their size.
+  bool mipmaps = false;
+};
+
+/// A picture to draw with, kept in memory and sent to the GPU when first drawn. Rows run from the top, and so does v.
+/// The pixels here have straight alpha; shaders sample them premultiplied, so that edges get no dark fringe.
+class Texture {
+ public:
+  /// Alpha is one byte a pixel and draws as white.
+  enum class Format { Rgba, Alpha };
+
+  explicit Texture(Image image, TextureOptions textureOptions = {});
+  /// Transparent all over.
+  Texture(int columns, int rows, Format pixelFormat, TextureOptions textureOptions = {});
+  virtual ~Texture();
+
+  /// For `source.Load<Texture>("file.png")`. Throws an error that names the file.
+  static std::shared_ptr<Texture> Load(AssetSource& source, std::string_view file);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Format PixelFormat() const { return format; }
+  std::span<const std::uint8_t> Pixels() const { return pixels; }
+  /// 0 to 1; 0 outside the picture.
+  float AlphaAt(int x, int y) const;
+
+  /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
+  void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
+
+  /// For drawing code: brings the GPU's copy up to date and binds it to the texture unit.
+  virtual void Bind(int unit = 0) const;
+
+ protected:
+  /// Without pixels in memory.
+  Texture(int columns, int rows);
+  /// Makes the GPU's copy if there is none, and binds it to the active unit.
+  void BindStorage() const;
+
+  mutable Gl::GpuObject gpuTexture{Gl::GpuObject::Kind::Texture};
+
+ private:
+  int BytesPerPixel() const { return format == Format::Rgba ? Image::kChannels : 1; }
+  void SendStaleRows() const;
+
+  int width;
+  int height;
+  Format format = Format::Rgba;
+  TextureOptions options;
+  std::vector<std::uint8_t> pixels;
+  mutable int staleFrom = 0;
+  mutable int staleTo = 0;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace Pelmar::Engine

@@ -1,0 +1,160 @@
+#include "engine/render/draw/WorldPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/draw/FloorPattern.h"
+
+namespace Pelmar::Engine {
+namespace {
+
+constexpr int kPatternUnit = 1;
+constexpr int kShadowUnit = 2;
+/// In texels of the shadow map: how far the taps spread, and how far a surface is lifted clear of its own shadow.
+constexpr float kShadowBlur = 0.75f;
+constexpr float kShadowLift = 1.6f;
+
+void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+DrawStats DrawTriangles(const DrawQueue::Item& item) {
+  Enable(GL_CULL_FACE, !item.material->doubleSided);
+  glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CCW : GL_CW);
+  item.mesh->Bind();
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(item.range.first * sizeof(std::uint32_t)));
+  return {.triangles = static_cast<int>(item.range.count / 3), .drawCalls = 1};
+}
+
+void SetItem(Gl::Program& program, const DrawQueue::Item& item) {
+  const Material& material = *item.material;
+  program.Set("model", item.matrix);
+  program.Set("normalMatrix", glm::transpose(glm::inverse(glm::mat3(item.matrix))));
+  program.Set("tint", material.color.Rgba());
+  program.Set("emissive", material.emissive.Rgb());
+  program.Set("gloss", material.gloss);
+  program.Set("fogged", material.fogged ? 1.0f : 0.0f);
+  program.Set("opaque", material.blending == Blending::Opaque ? 1.0f : 0.0f);
+  program.Set("covering", material.blending == Blending::Additive ? 0.0f : 1.0f);
+  if (!material.texture) return;
+  program.Set("textureTransform", Vec4(material.textureScale, material.textureOffset));
+  material.texture->Bind();
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter() : floorPattern(MakeFloorPattern(), {.repeat = true}) {}
+
+void WorldPainter::BeginShadowMap(int size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.Name());
+  if (!shadowMap.Exists() || size != shadowMapSize) {
+    shadowMapSize = size;
+    shadowMap.Release();
+    glBindTexture(GL_TEXTURE_2D, shadowMap.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.Name(), 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+  glViewport(0, 0, size, size);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+DrawStats WorldPainter::DrawShadows(const DrawQueue& queue, const RenderQuality& quality) {
+  shadowTaps = queue.casters.empty() ? 0 : quality.blurShadows ? 4 : 1;
+  if (shadowTaps == 0) return {};
+  BeginShadowMap(quality.shadowMapSize);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(quality.blurShadows ? 2.5f : 1.5f, 8);
+  depth->Use();
+  DrawStats stats;
+  for (const DrawQueue::Item& item : queue.casters) {
+    depth->Set("modelToClip", queue.shadows.worldToClip * item.matrix);
+    stats += DrawTriangles(item);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindVertexArray(0);
+  return stats;
+}
+
+DrawStats WorldPainter::DrawSky(const Atmosphere& atmosphere) {
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  sky->Use();
+  sky->Set("skyColor", atmosphere.skyColor.Rgb());
+  sky->Set("fogColor", atmosphere.fogColor.Rgb());
+  sky->Set("horizon", atmosphere.horizon);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  return {.triangles = 2, .drawCalls = 1};
+}
+
+DrawStats WorldPainter::DrawItems(const DrawQueue& queue, std::span<const DrawQueue::Item> items, bool opaque) {
+  if (items.empty()) return {};
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(opaque);
+  Enable(GL_BLEND, !opaque);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Trails and lines lie on the ground, but their vertices aren't its own, so the two bend a little differently.
+  Enable(GL_POLYGON_OFFSET_FILL, !opaque);
+  glPolygonOffset(-2, -8);
+  floorPattern.Bind(kPatternUnit);
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowTaps > 0 ? shadowMap.Name() : 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  DrawStats stats;
+  const Gl::Program* current = nullptr;
+  for (const DrawQueue::Item& item : items) {
+    Gl::Program& program = ProgramFor(item);
+    if (&program != current) SetView(program, queue);
+    current = &program;
+    SetItem(program, item);
+    stats += DrawTriangles(item);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindVertexArray(0);
+  return stats;
+}
+
+Gl::Program& WorldPainter::ProgramFor(const DrawQueue::Item& item) {
+  const Material& material = *item.material;
+  const Shaders::Features features{.shading = material.shading,
+                                   .textured = material.texture != nullptr,
+                                   .glossy = material.shading == Shading::Lit && material.gloss > 0,
+                                   .shadowTaps = item.shadowed ? shadowTaps : 0};
+  std::unique_ptr<Gl::Program>& program = surfaces[features];
+  if (!program) program = Shaders::Surface(features);
+  return *program;
+}
+
+void WorldPainter::SetView(Gl::Program& program, const DrawQueue& queue) const {
+  const View& view = queue.view;
+  const Atmosphere& air = view.atmosphere;
+  program.Use();
+  program.Set("worldToClip", view.worldToClip);
+  program.Set("eye", view.position);
+  program.Set("pivot", view.bend.pivot);
+  program.Set("curvature", view.bend.curvature);
+  program.Set("towardsSun", glm::normalize(air.towardsSun));
+  program.Set("sunlight", air.sunlight.Rgb());
+  program.Set("skyFill", air.skyFill.Rgb());
+  program.Set("groundFill", air.groundFill.Rgb());
+  program.Set("fogColor", air.fogColor.Rgb());
+  program.Set("fogRange", Vec2(air.fogStart, std::max(air.fogEnd, air.fogStart + 0.01f)));
+  program.Set("pattern", kPatternUnit);
+  program.Set("shadowMap", kShadowUnit);
+  if (shadowTaps == 0) return;
+  program.Set("worldToShadow", queue.shadows.worldToClip);
+  program.Set("shadowBall", Vec4(queue.shadows.center, queue.shadows.radius));
+  program.Set("shadowLift", queue.shadows.texel * kShadowLift);
+  program.Set("shadowBlur", kShadowBlur / static_cast<float>(shadowMapSize));
+}
+
+}  // namespace Pelmar::Engine
