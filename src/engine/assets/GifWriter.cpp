@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <span>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetError.h"
