@@ -4,30 +4,25 @@
 
 namespace Pelmar::Engine {
 
-/// A rectangle from its least corner.
+/// An upright rectangle between two corners.
 struct Rect {
-  float x = 0;
-  float y = 0;
-  float width = 0;
-  float height = 0;
+  Vec2 min;
+  Vec2 max;
 
-  static Rect FromCorners(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+  Vec2 Size() const { return max - min; }
+  float Width() const { return max.x - min.x; }
+  float Height() const { return max.y - min.y; }
+  Vec2 Center() const { return (min + max) / 2.0f; }
+  /// The point at a fraction of the way from `min` to `max`, and back.
+  Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
+  Vec2 FractionOf(Vec2 point) const { return (point - min) / Size(); }
 
-  Vec2 Min() const { return {x, y}; }
-  Vec2 Max() const { return {x + width, y + height}; }
-  Vec2 Size() const { return {width, height}; }
-  Vec2 Center() const { return Min() + Size() * 0.5f; }
-  bool Empty() const { return width <= 0 || height <= 0; }
-  bool Contains(Vec2 point) const {
-    return point.x >= x && point.y >= y && point.x < x + width && point.y < y + height;
-  }
-  /// Empty when they don't overlap.
-  Rect Intersection(const Rect& other) const {
-    const Vec2 min = glm::max(Min(), other.Min());
-    return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));
-  }
+  bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+  bool Contains(Vec2 point) const { return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y; }
+  Rect Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+  Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
-  bool operator==(const Rect& other) const = default;
+  bool operator==(const Rect&) const = default;
 };
 
 }  // namespace Pelmar::Engine

@@ -1,0 +1,106 @@
+#include "engine/ui/Sprite.h"
+
+#include <cstring>
+#include <map>
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiContent.h"
+
+namespace Pelmar::Engine {
+namespace {
+
+Json ReadCatalogue() {
+  const std::filesystem::path file = UiContent::Folder() / "art" / "sprites.json";
+  try {
+    if (std::filesystem::exists(file)) return Json::Parse(Files::Read(file));
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("{}: {}", file.string(), error.what()));
+  }
+  return {};
+}
+
+/// Names can come from markup, and so from outside.
+bool StaysInsideArt(std::string_view name) {
+  const std::filesystem::path path(name);
+  return !name.empty() && std::ranges::all_of(path, [](const auto& part) { return Files::IsPlainName(part.string()); });
+}
+
+SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
+  static const Json catalogue = ReadCatalogue();
+  const Json& entry = catalogue[name];
+  const auto side = [&entry](std::size_t index) { return entry["border"].At(index).AsFloat().value_or(0); };
+  const float pixelsPerUnit = entry["pixelsPerUnit"].AsFloat().value_or(0);
+  try {
+    return Sprite::FromImage(Image::Load(file), std::string(name), {side(0), side(1), side(2), side(3)},
+                             pixelsPerUnit > 0 ? pixelsPerUnit : Sprite::kPixelsPerUnit);
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("Sprite {}: {}", name, error.what()));
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+Sprite::Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float pixelsPerUnit)
+    : texture(std::move(picture)),
+      name(std::move(spriteName)),
+      border(sliceBorder),
+      size(Vec2(texture->Width(), texture->Height()) / pixelsPerUnit) {
+  if (texture->PixelFormat() == Texture::Format::Rgba && !texture->Pixels().empty()) Examine(pixelsPerUnit);
+}
+
+void Sprite::Examine(float pixelsPerUnit) {
+  const auto pixels = texture->Pixels();
+  opaque = true;
+  for (std::size_t at = 3; opaque && at < pixels.size(); at += Image::kChannels) opaque = pixels[at] == 255;
+
+  const glm::ivec2 whole(texture->Width(), texture->Height());
+  const glm::ivec2 from(Vec2(border.left, border.top) * pixelsPerUnit);
+  const glm::ivec2 to = whole - glm::ivec2(Vec2(border.right, border.bottom) * pixelsPerUnit);
+  if (from.x < 0 || from.y < 0 || from.x >= to.x || from.y >= to.y || to.x > whole.x || to.y > whole.y) return;
+  const auto pixelAt = [&](int x, int y) { return &pixels[(std::size_t(y) * whole.x + x) * Image::kChannels]; };
+  const std::uint8_t* first = pixelAt(from.x, from.y);
+  for (int y = from.y; y < to.y; ++y) {
+    for (int x = from.x; x < to.x; ++x) {
+      if (std::memcmp(pixelAt(x, y), first, Image::kChannels) != 0) return;
+    }
+  }
+  plainCenter = first[3] == 255;
+  centerColor = Vec4(first[0], first[1], first[2], first[3]) / 255.0f;
+}
+
+SpritePtr Sprite::Find(std::string_view name) {
+  static std::map<std::string, SpritePtr, std::less<>> loaded;
+  if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+  if (!StaysInsideArt(name)) return nullptr;
+  const std::filesystem::path file = UiContent::Folder() / "art" / (std::string(name) + ".png");
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return nullptr;
+  return loaded.emplace(name, Load(name, file)).first->second;
+}
+
+SpritePtr Sprite::Get(std::string_view name) {
+  SpritePtr sprite = Find(name);
+  if (!sprite) Log::Error(fmt::format("No sprite named {}", name));
+  return sprite;
+}
+
+SpritePtr Sprite::FromImage(Image image, std::string name, Insets border, float pixelsPerUnit) {
+  auto texture = std::make_shared<Texture>(std::move(image), TextureOptions{.mipmaps = true});
+  return std::make_shared<Sprite>(std::move(texture), std::move(name), border, pixelsPerUnit);
+}
+
+SpritePtr Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {
+  return texture ? std::make_shared<Sprite>(std::move(texture), std::move(name), Insets{}, 1.0f) : nullptr;
+}
+
+float Sprite::AlphaAt(Vec2 fraction) const {
+  const Vec2 whole(texture->Width(), texture->Height());
+  const Vec2 pixel = glm::clamp(Vec2(fraction.x, 1 - fraction.y) * whole, Vec2(0), whole - 1.0f);
+  return texture->AlphaAt(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+}  // namespace Pelmar::Engine

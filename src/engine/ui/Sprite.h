@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/ui/Insets.h"
+
+namespace Pelmar::Engine {
+
+struct Image;
+class Texture;
+class Sprite;
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// A picture for the interface: a texture, its size in interface units, and the border that keeps its size when the
+/// picture is stretched. Needs no GL until it is drawn.
+class Sprite {
+ public:
+  static constexpr float kPixelsPerUnit = 2;
+
+  Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float pixelsPerUnit);
+
+  /// `builtin/art/NAME.png`, such as "icons/star", as `art/sprites.json` describes it. Loaded once. Null, with an error
+  /// logged, when it is missing or damaged.
+  static SpritePtr Get(std::string_view name);
+  /// The same, but a missing one is no error.
+  static SpritePtr Find(std::string_view name);
+  /// For pictures from bundles and the network.
+  static SpritePtr FromImage(Image image, std::string name = {}, Insets border = {},
+                             float pixelsPerUnit = kPixelsPerUnit);
+  /// For render textures too.
+  static SpritePtr FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
+
+  const std::string& Name() const { return name; }
+  const std::shared_ptr<Texture>& GetTexture() const { return texture; }
+  Vec2 Size() const { return size; }
+  const Insets& Border() const { return border; }
+  /// No pixel lets anything through, so it can be drawn without blending.
+  bool IsOpaque() const { return opaque; }
+  /// The part inside the border is one flat, opaque colour, which can be drawn without the texture.
+  bool HasPlainCenter() const { return plainCenter; }
+  Vec4 CenterColor() const { return centerColor; }
+  /// At a fraction of the picture from its bottom left.
+  float AlphaAt(Vec2 fraction) const;
+
+ private:
+  void Examine(float pixelsPerUnit);
+
+  std::shared_ptr<Texture> texture;
+  std::string name;
+  Insets border;
+  Vec2 size;
+  bool opaque = false;
+  bool plainCenter = false;
+  Vec4 centerColor;
+};
+
+}  // namespace Pelmar::Engine

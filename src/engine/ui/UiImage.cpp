@@ -1,0 +1,47 @@
+#include "engine/ui/UiImage.h"
+
+#include "engine/ui/draw/Painter.h"
+
+namespace Pelmar::Engine {
+
+void UiImage::SetNativeSize() {
+  if (sprite) Rectangle().SetSize(sprite->Size());
+}
+
+Rect UiImage::PictureBox(const Rect& box) const {
+  if (!preserveAspect || !sprite) return box;
+  const Vec2 room = box.Size() / sprite->Size();
+  const Vec2 half = sprite->Size() * std::min(room.x, room.y) / 2.0f;
+  return {box.Center() - half, box.Center() + half};
+}
+
+float UiImage::AlphaAt(Vec2 local, const Rect& box) const {
+  return sprite ? SpriteShape(*sprite, PictureBox(box), borderScale).AlphaAt(local) : 1;
+}
+
+void UiImage::Paint(Painter& painter, const Rect& box) {
+  painter.DrawSprite(sprite.get(), PictureBox(box), color, borderScale, fillMethod, fillAmount);
+}
+
+bool UiImage::IsRaycastLocationValid(Vec2 screenPoint) {
+  const Rect box = Rectangle().LocalRect();
+  const std::optional<Vec2> local = Rectangle().ScreenToLocal(screenPoint);
+  return local && box.Contains(*local) && IsHitAt(*local, box);
+}
+
+bool UiImage::IsHitAt(Vec2 local, const Rect& box) {
+  return alphaHitThreshold <= 0 || AlphaAt(local, box) >= alphaHitThreshold;
+}
+
+bool UiImage::IsOpaqueAt(Vec2 local, const Rect& box) { return fillAmount >= 1 && color.a * AlphaAt(local, box) >= 1; }
+
+bool UiImage::IsOpaque() {
+  return color.a >= 1 && fillAmount >= 1 && (!sprite || (sprite->IsOpaque() && !preserveAspect));
+}
+
+std::optional<LayoutSize> UiImage::Measure(int axis) {
+  if (!sprite) return std::nullopt;
+  return LayoutSize{.preferred = sprite->Size()[axis]};
+}
+
+}  // namespace Pelmar::Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteShape.h"
+
+namespace Pelmar::Engine {
+
+/// Shows a sprite, nine-sliced if it has a border, or a plain colour if there is none.
+class UiImage : public Graphic {
+ public:
+  explicit UiImage(SpritePtr picture = nullptr) : sprite(std::move(picture)) {}
+
+  /// Gives the rectangle the sprite's own size.
+  void SetNativeSize();
+  /// The hit test alone, whatever lies over it.
+  bool IsRaycastLocationValid(Vec2 screenPoint);
+
+  void Paint(Painter& painter, const Rect& box) override;
+  bool IsHitAt(Vec2 local, const Rect& box) override;
+  bool IsOpaqueAt(Vec2 local, const Rect& box) override;
+  bool IsOpaque() override;
+  std::optional<LayoutSize> Measure(int axis) override;
+
+  SpritePtr sprite;
+  /// Fits the sprite into the rectangle instead of stretching it.
+  bool preserveAspect = false;
+  /// Multiplies the border's thickness; 0 stretches the sprite whole.
+  float borderScale = 1;
+  FillMethod fillMethod = FillMethod::FromLeft;
+  float fillAmount = 1;
+  /// Pixels less opaque than this let touches through.
+  float alphaHitThreshold = 0;
+
+ private:
+  Rect PictureBox(const Rect& box) const;
+  float AlphaAt(Vec2 local, const Rect& box) const;
+};
+
+}  // namespace Pelmar::Engine

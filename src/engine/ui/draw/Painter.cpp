@@ -1,0 +1,159 @@
+#include "engine/ui/draw/Painter.h"
+
+#include "engine/ui/Sprite.h"
+#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/ShapedText.h"
+
+namespace Pelmar::Engine {
+namespace {
+
+using Shader = DrawList::Shader;
+
+constexpr Vec3 kLuminance{0.3f, 0.59f, 0.11f};
+constexpr float kLargestGlyphPixels = 400;
+/// Text that is being scaled is drawn from bitmaps of a few sizes only: this many for each doubling.
+constexpr float kSizesPerOctave = 4;
+
+/// The part of a convex polygon on the `side` (1 or -1) of the line where the coordinate `axis` is `limit`.
+std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, int axis, float limit, float side) {
+  std::vector<Vec2> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 from = polygon[i];
+    const Vec2 to = polygon[(i + 1) % polygon.size()];
+    const float fromDepth = (from[axis] - limit) * side;
+    const float toDepth = (to[axis] - limit) * side;
+    if (fromDepth >= 0) kept.push_back(from);
+    if (fromDepth * toDepth < 0) kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
+  }
+  return kept;
+}
+
+int Steps(float pixels) { return static_cast<int>(std::lround(pixels * Font::kStepsPerPixel)); }
+
+}  // namespace
+
+Painter::Painter(DrawList& target, GlyphAtlas& glyphs, float pixelsPerUnit, const Setting& setting)
+    : list(target),
+      atlas(glyphs),
+      density(pixelsPerUnit),
+      placement{setting.placement.basis * pixelsPerUnit, setting.placement.origin * pixelsPerUnit},
+      clip{glm::round(setting.clip.min * pixelsPerUnit), glm::round(setting.clip.max * pixelsPerUnit)},
+      alpha(setting.alpha),
+      brightness(setting.brightness),
+      grey(setting.grey) {}
+
+Vec4 Painter::Tint(Color color) const {
+  const Vec3 rgb = Vec3(color.r, color.g, color.b) * brightness;
+  return Vec4(grey ? Vec3(glm::dot(rgb, kLuminance)) : rgb, 1) * std::clamp(color.a * alpha, 0.0f, 1.0f);
+}
+
+DrawList::State Painter::StateFor(const Sprite* sprite, const Cell& cell, Vec4& tint) const {
+  const bool seeThrough = tint.a < 1;
+  if (!sprite) return {Shader::Solid, nullptr, seeThrough, clip};
+  if (cell.isCenter && sprite->HasPlainCenter() && !grey) {
+    tint *= sprite->CenterColor();
+    return {Shader::Solid, nullptr, seeThrough, clip};
+  }
+  return {grey ? Shader::Grey : Shader::Textured, sprite->GetTexture().get(), seeThrough || !sprite->IsOpaque(), clip};
+}
+
+void Painter::AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint) {
+  const auto corner = [&](float x, float y) {
+    const Vec2 place(x > 0 ? cell.box.max.x : cell.box.min.x, y > 0 ? cell.box.max.y : cell.box.min.y);
+    return DrawList::Corner{placement.ToScreen(place), cell.uv.At({x, y})};
+  };
+  list.Add(state, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, tint);
+}
+
+void Painter::AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint) {
+  for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, cell.box.min[axis], 1), axis, cell.box.max[axis], -1);
+  std::vector<DrawList::Corner> corners;
+  for (const Vec2& point : polygon)
+    corners.push_back({placement.ToScreen(point), cell.uv.At(cell.box.FractionOf(point))});
+  list.Add(state, corners, tint);
+}
+
+void Painter::DrawSolid(const Rect& box, Color color) { DrawSprite(nullptr, box, color); }
+
+void Painter::DrawSprite(const Sprite* sprite, const Rect& box, Color color, float borderScale, FillMethod fill,
+                         float amount) {
+  if (color.a <= 0 || box.IsEmpty()) return;
+  const auto draw = [&](const Cell& cell, const Sprite* picture) {
+    Vec4 tint = Tint(color);
+    const DrawList::State state = StateFor(picture, cell, tint);
+    if (amount >= 1) return AddCell(state, cell, tint);
+    for (auto& polygon : SpriteShape::FilledArea(box, fill, amount)) AddCellPart(state, cell, std::move(polygon), tint);
+  };
+  if (!sprite) return draw({box}, nullptr);
+  const SpriteShape shape(*sprite, box, borderScale);
+  for (const Cell& cell : shape.Cells()) draw(cell, sprite);
+}
+
+void Painter::DrawAround(const Sprite& sprite, const Rect& box, const Rect& within, Color color, float borderScale) {
+  const SpriteShape shape(sprite, box, borderScale);
+  for (const Cell& cell : shape.Cells()) {
+    const Rect part = cell.box.Intersection(within);
+    if (part.IsEmpty()) continue;
+    const Rect uv{cell.uv.At(cell.box.FractionOf(part.min)), cell.uv.At(cell.box.FractionOf(part.max))};
+    AddCell({Shader::Hole, sprite.GetTexture().get(), true, clip}, {part, uv}, Tint(color));
+  }
+}
+
+void Painter::DrawText(const TextLayout& layout, const TextStyle& style, Vec2 topLeft, Color color) {
+  if (color.a <= 0) return;
+  const float shrink = layout.fontSize / style.size;
+  const float outline = style.outlineWidth * shrink;
+  // What lies under a half-faded face would show through it, so it fades sooner.
+  const float underAlpha = color.a * color.a * alpha;
+  const auto under = [underAlpha](Color base) { return Color{base.r, base.g, base.b, base.a * underAlpha}; };
+  if (style.shadowOffset != Vec2(0)) {
+    DrawGlyphs(layout, {topLeft + style.shadowOffset * shrink, under(style.shadowColor), outline});
+  }
+  if (outline > 0) DrawGlyphs(layout, {topLeft, under(style.outlineColor), outline});
+  DrawGlyphs(layout, {topLeft, color, 0, true});
+
+  for (const auto& [item, position, size] : layout.items) {
+    if (!item.sprite) continue;
+    const Vec2 half = Vec2(item.advance, 1) * size / 2.0f;
+    DrawSprite(item.sprite.get(), {topLeft + position - half, topLeft + position + half},
+               {1, 1, 1, color.a * item.style.alpha / 255}, 0);
+  }
+}
+
+void Painter::DrawGlyphs(const TextLayout& layout, const TextPass& pass) {
+  const float scale = std::max(glm::length(placement.basis[0]), glm::length(placement.basis[1])) / density;
+  if (!(scale > 0.01f)) return;
+  const bool isAtRest = placement.IsUpright() && std::abs(placement.basis[0].x / density - 1) < 1e-3f &&
+                        std::abs(placement.basis[1].y / density - 1) < 1e-3f;
+  const float wanted =
+      density * (isAtRest ? 1 : std::exp2(std::ceil(std::log2(scale) * kSizesPerOctave - 0.01f) / kSizesPerOctave));
+
+  for (const auto& [item, position, size] : layout.items) {
+    if (!item.font) continue;
+    const float pixels = std::min(wanted, kLargestGlyphPixels / size);
+    Font::Raster raster{item.glyph, Steps(size * pixels), Steps(pass.grow * pixels),
+                        0,          item.style.bold,      item.style.italic};
+    Vec2 pen = placement.ToScreen(pass.origin + position);
+    if (isAtRest) {
+      // Bitmaps land on whole pixels, to stay sharp; the rest of the way is drawn into them.
+      const Vec2 whole(std::floor(pen.x), std::round(pen.y));
+      raster.shiftX = static_cast<int>((pen.x - whole.x) * Font::kStepsPerPixel);
+      pen = whole;
+    }
+    const GlyphAtlas::Entry& glyph = atlas.Get(*item.font, raster);
+    if (!glyph.page) continue;
+
+    Color color = pass.color;
+    if (const auto& rgb = item.style.rgb; rgb && pass.isFace) {
+      color = {(*rgb)[0] / 255.0f, (*rgb)[1] / 255.0f, (*rgb)[2] / 255.0f, color.a};
+    }
+    color.a *= item.style.alpha / 255.0f;
+    const auto corner = [&](float x, float y) {
+      return DrawList::Corner{pen + placement.basis * glyph.box.At({x, y}) / pixels, glyph.uv.At({x, y})};
+    };
+    list.Add({Shader::Textured, glyph.page, true, clip},
+             std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, Tint(color));
+  }
+}
+
+}  // namespace Pelmar::Engine

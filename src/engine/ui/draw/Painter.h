@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/Color.h"
+#include "engine/ui/Placement.h"
+#include "engine/ui/SpriteShape.h"
+#include "engine/ui/draw/DrawList.h"
+
+namespace Pelmar::Engine {
+
+class GlyphAtlas;
+struct TextLayout;
+struct TextStyle;
+
+/// What a graphic draws itself with, in its own space.
+class Painter {
+ public:
+  /// What the graphic inherits from its place in the tree, in screen points.
+  struct Setting {
+    Placement placement;
+    Rect clip;
+    float alpha = 1;
+    float brightness = 1;
+    bool grey = false;
+  };
+
+  Painter(DrawList& target, GlyphAtlas& glyphs, float pixelsPerUnit, const Setting& setting);
+
+  float Alpha() const { return alpha; }
+
+  void DrawSolid(const Rect& box, Color color);
+  /// Without a sprite it draws the plain colour.
+  void DrawSprite(const Sprite* sprite, const Rect& box, Color color, float borderScale = 1,
+                  FillMethod fill = FillMethod::FromLeft, float amount = 1);
+  /// Colours the parts of `within` where the sprite, spread over `box`, is clear.
+  void DrawAround(const Sprite& sprite, const Rect& box, const Rect& within, Color color, float borderScale);
+  void DrawText(const TextLayout& layout, const TextStyle& style, Vec2 topLeft, Color color);
+
+ private:
+  using Cell = SpriteShape::Cell;
+  struct TextPass {
+    Vec2 origin;
+    Color color;
+    float grow = 0;
+    bool isFace = false;
+  };
+
+  Vec4 Tint(Color color) const;
+  DrawList::State StateFor(const Sprite* sprite, const Cell& cell, Vec4& tint) const;
+  void AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint);
+  void AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint);
+  void DrawGlyphs(const TextLayout& layout, const TextPass& pass);
+
+  DrawList& list;
+  GlyphAtlas& atlas;
+  float density;
+  /// These two are in pixels.
+  Placement placement;
+  Rect clip;
+  float alpha;
+  float brightness;
+  bool grey;
+};
+
+}  // namespace Pelmar::Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/CanvasPainter.h"
+#include "engine/ui/UiComponent.h"
+#include "engine/ui/draw/DrawListRenderer.h"
+#include "engine/ui/text/GlyphAtlas.h"
+
+namespace Pelmar::Engine {
+
+class UiSystem;
+
+/// Draws the canvases when the renderer asks for them.
+class UiRenderer : public CanvasPainter {
+ public:
+  explicit UiRenderer(const UiSystem& system) : ui(system) {}
+
+  DrawStats DrawBehind(const Camera& camera, Vec2 pixels) override {
+    return Draw(CanvasLayer::Behind, &camera, pixels);
+  }
+  DrawStats DrawInFront(const Camera& camera, Vec2 pixels) override {
+    return Draw(CanvasLayer::InFront, &camera, pixels);
+  }
+  DrawStats DrawOverlay(Vec2 pixels) override { return Draw(CanvasLayer::Overlay, nullptr, pixels); }
+
+ private:
+  DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels);
+
+  const UiSystem& ui;
+  GlyphAtlas glyphs;
+  DrawList triangles;
+  DrawListRenderer gl;
+};
+
+}  // namespace Pelmar::Engine

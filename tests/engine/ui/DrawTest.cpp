@@ -1,0 +1,80 @@
+#include "engine/assets/Image.h"
+#include "engine/host/OffscreenContext.h"
+#include "engine/render/CanvasPainter.h"
+#include "engine/render/gl/Framebuffer.h"
+#include "engine/ui/Modifiers.h"
+#include "engine/ui/Shade.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTest.h"
+
+namespace Pelmar::Engine {
+namespace {
+
+class DrawTest : public UiTest {
+ protected:
+  DrawTest() { Node(root, {375, 667}, {750, 1334}).Add<UiImage>(); }
+  ~DrawTest() override { Gl::GpuObject::ReleaseAll(); }
+
+  void Draw() {
+    Frames();
+    Gl::Framebuffer target;
+    target.Begin(750, 1334, 0);
+    stats = UiSystem::Get().Renderer().DrawOverlay(Screen::Pixels());
+    target.Resolve();
+    picture = target.Read();
+  }
+  int Green(int x, int y) const { return picture.At(x, picture.height - 1 - y)[1]; }
+
+  OffscreenContext context;
+  Image picture;
+  DrawStats stats;
+};
+
+TEST_F(DrawTest, FillsMasksFadesAndGreyShowInThePixels) {
+  const auto red = [](GameObject& parent, Vec2 position) -> UiImage& {
+    UiImage& image = Node(parent, position, {100, 100}).Add<UiImage>();
+    image.color = {1, 0, 0, 1};
+    return image;
+  };
+  UiImage& dial = red(root, {100, 100});
+  dial.fillMethod = FillMethod::Clockwise;
+  dial.fillAmount = 0.3f;
+  red(Node(root, {300, 100}, {100, 100}).Add<RectMask>().Object(), {100, 50});
+  red(root, {500, 100}).Object().Add<CanvasGroup>().alpha = 0.5f;
+  red(root, {650, 100}).Object().Add<GreyOut>();
+  Draw();
+  EXPECT_EQ(Green(145, 145), 0);
+  EXPECT_EQ(Green(120, 70), 255);
+  EXPECT_EQ(Green(340, 100), 0);
+  EXPECT_EQ(Green(360, 100), 255);
+  EXPECT_NEAR(Green(500, 100), 127, 2);
+  EXPECT_NEAR(Green(650, 100), 77, 2);
+}
+
+TEST_F(DrawTest, AHoleOpensInTheShadeWithoutSeams) {
+  GameObject& shade = Node(root, {375, 667}, {750, 1334});
+  shade.Add<Shade>().color = {0, 0, 0, 0.8f};
+  ShadeHole& hole = Node(shade, {300, 300}, {200, 200}).Add<ShadeHole>();
+  hole.sprite = Sprite::Get("ui/circle");
+  hole.borderScale = 0;
+  hole.alphaHitThreshold = 1;
+  for (const auto& [fade, inside] : {std::pair(0.0f, 255), {0.5f, 153}, {1.0f, 51}}) {
+    hole.fade = fade;
+    Draw();
+    EXPECT_NEAR(Green(300, 300), inside, 2);
+    for (int x = 190; x < 215; ++x) EXPECT_NEAR(Green(x, 205), 51, 2);
+  }
+  EXPECT_TRUE(hole.IsRaycastLocationValid({300, 380}));
+  EXPECT_FALSE(hole.IsRaycastLocationValid({385, 385}));
+}
+
+TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
+  for (int i = 0; i < 10; ++i) {
+    AddButton(root, {375, 100 + 120 * i}, "Buy").Object().Get<UiImage>()->sprite = Sprite::Get("ui/button_green");
+  }
+  Draw();
+  EXPECT_LE(stats.drawCalls, 4);
+}
+
+}  // namespace
+}  // namespace Pelmar::Engine
