@@ -43,6 +43,17 @@ TEST_F(TouchTest, AButtonClicksWhenPressedAndReleasedOnIt) {
   EXPECT_EQ(clicks, "A");
 }
 
+TEST_F(TouchTest, ABoundButtonFollowsItsCommand) {
+  const Subject<bool> allowed;
+  const ReactiveCommand<std::string> command(bag, allowed);
+  command.Subscribe(bag, [this](const std::string& parameter) { clicks += parameter; });
+  AddButton(root, {300, 300}, "A").Bind(bag, command, "!");
+  Tap({300, 300});
+  allowed.OnNext(false);
+  Tap({300, 300});
+  EXPECT_EQ(clicks, "A!");
+}
+
 TEST_F(TouchTest, TheForemostGraphicTakesTheTouchUnlessItLetsItThrough) {
   struct LeftHalf : Component, RaycastFilter {
     bool IsRaycastLocationValid(Vec2 point) override { return point.x < 300; }
