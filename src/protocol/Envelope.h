@@ -41,6 +41,7 @@ namespace ErrorCode {
 inline constexpr std::string_view kBadRequest = "badRequest";
 inline constexpr std::string_view kNotAuthenticated = "notAuthenticated";
 inline constexpr std::string_view kRefused = "refused";
+inline constexpr std::string_view kInternal = "internal";
 /// Nothing was decided: the same request may be sent again.
 inline constexpr std::string_view kUnavailable = "unavailable";
 }  // namespace ErrorCode

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -33,7 +32,8 @@ class BackendClient {
 
   /// Begins looking for the backend, and delivering the durable requests left from before.
   void Start();
-  /// Once a frame. If a callback throws, the exception passes through and the next call carries on.
+  /// Once a frame, before input is handled. If a callback throws, the exception passes through and the next call
+  /// carries on.
   void Update();
   /// Drops the session, the listeners and every callback still waiting. Durable requests are still delivered.
   void Reset();
@@ -64,7 +64,6 @@ class BackendClient {
     Protocol::Envelope request;
     bool durable = false;
     std::function<void(Json)> onReply;
-    std::uint64_t frame = 0;  ///< when it was made
     double deadline = 0;
     std::optional<double> sentAt;
     std::optional<Json> reply;
@@ -74,11 +73,13 @@ class BackendClient {
     std::optional<bool> told;
   };
 
-  Pending Make(std::string_view type, Json data) const;
+  Protocol::Envelope Make(std::string_view type, Json data) const;
   void Enqueue(std::string_view type, Json data, bool durable, std::function<void(Json)> onReply);
   Pending* NextUnanswered();
   void Transmit();
   bool TakeReplies();
+  void Finish(Pending& request, Json reply);
+  void LookForBackend();
   void ExpireRequests();
   void RunCallbacks();
   void TellListeners();
@@ -91,8 +92,9 @@ class BackendClient {
   std::deque<Pending> pending;
   std::map<ListenerId, Listener> listeners;
   ListenerId lastListener = 0;
-  std::uint64_t frame = 0;
   std::optional<bool> available;
+  std::optional<double> pingedAt;
+  std::string lastFailure;  ///< logged once, however often a request is repeated
   bool started = false;
   bool authenticated = false;
 };

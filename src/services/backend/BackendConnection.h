@@ -28,7 +28,8 @@ class BackendConnection {
  private:
   friend class BackendConsole;
 
-  std::unique_ptr<BackendTransport> MakeTransport() const;
+  void StartEmbedded(const std::filesystem::path& folder);
+  std::unique_ptr<BackendTransport> MakeTransport(bool lockstep) const;
 
   BackendOptions options;
   std::unique_ptr<Backend::Service> embedded;

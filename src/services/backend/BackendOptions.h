@@ -25,7 +25,7 @@ struct BackendOptions {
 
   /// Unix seconds, for lives and gifts; read on the calling thread. Empty for the system's.
   std::function<std::int64_t()> wallClock;
-  /// Update() waits for the worker, so that every reply arrives on exactly the next one.
+  /// No worker thread: requests are handled as they are sent, so every reply arrives on exactly the next one.
   bool lockstep = false;
   /// Empty for Files::BakedContentFolder().
   std::filesystem::path contentFolder;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Pelmar::Backend {
+
+struct DatabaseError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// The file is no database, or no longer one.
+struct DamagedDatabase : DatabaseError {
+  using DatabaseError::DatabaseError;
+};
+
+/// A SQLite file whose commits are on disk when they return. For one thread at a time; throws DatabaseError.
+class Database {
+ public:
+  using Value = std::variant<std::int64_t, std::string_view>;
+
+  /// The result of a query, read row by row.
+  class Rows {
+   public:
+    explicit Rows(sqlite3_stmt* running) : statement(running) {}
+    Rows(const Rows&) = delete;
+    ~Rows();
+
+    bool Next();
+    std::int64_t Long(int column) const;
+    int Int(int column) const { return static_cast<int>(Long(column)); }
+    std::string Text(int column) const;
+
+   private:
+    sqlite3_stmt* statement;
+  };
+
+  explicit Database(const std::filesystem::path& file);
+  Database(const Database&) = delete;
+  ~Database();
+
+  /// `sql` is a string literal: its address finds the prepared statement.
+  Rows Query(const char* sql, std::initializer_list<Value> values = {});
+  /// Returns how many rows changed.
+  int Run(const char* sql, std::initializer_list<Value> values = {});
+  void RunScript(const std::string& sql);
+  std::int64_t LastRowId() const;
+  bool InTransaction() const;
+
+ private:
+  sqlite3* connection = nullptr;
+  std::map<const char*, sqlite3_stmt*> statements;
+};
+
+}  // namespace Pelmar::Backend

@@ -1,0 +1,50 @@
+#include "services/backend/DurableQueue.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "base/Files.h"
+#include "protocol/Crypto.h"
+
+namespace Pelmar::Services {
+namespace fs = std::filesystem;
+
+std::vector<Protocol::Envelope> DurableQueue::Load() {
+  std::map<std::uint64_t, fs::path> numbered;
+  std::error_code missing;
+  for (const fs::path& file : fs::directory_iterator(folder, missing)) {
+    if (file.extension() == ".json") numbered[std::strtoull(file.stem().c_str(), nullptr, 10)] = file;
+  }
+  std::vector<Protocol::Envelope> requests;
+  for (const auto& [number, file] : numbered) {
+    lastNumber = number;
+    auto request = FromJson<Protocol::Envelope>(Json::TryParse(Files::Read(file)).value_or(Json()));
+    if (Protocol::IsHex(request.id, Protocol::kIdBytes)) {
+      files[request.id] = file;
+      requests.push_back(std::move(request));
+    } else {
+      log("An unreadable request was set aside as " + Files::SetAside(file).string());
+    }
+  }
+  return requests;
+}
+
+void DurableQueue::Add(Protocol::Envelope request) {
+  request.secret.clear();
+  const fs::path file = folder / fmt::format("{}.json", ++lastNumber);
+  try {
+    Files::Save(file, ToJson(request).Dump(), Files::Access::OwnerOnly);
+    files[request.id] = file;
+  } catch (const Files::Error& error) {
+    log(error.what());
+  }
+}
+
+void DurableQueue::Remove(const std::string& id) {
+  const auto entry = files.extract(id);
+  std::error_code ignored;  // a file that stays is only sent again, which changes nothing
+  if (entry) fs::remove(entry.mapped(), ignored);
+}
+
+}  // namespace Pelmar::Services

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "services/backend/BackendTransport.h"
+
+namespace Pelmar::Services {
+
+/// Posts requests to the hosted backend at `url`, never waiting. Throws std::runtime_error unless the address is
+/// https://, whose certificate is then verified, or http:// on loopback.
+std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url);
+
+}  // namespace Pelmar::Services
