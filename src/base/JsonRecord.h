@@ -18,7 +18,7 @@
   auto Fields() const { return std::tie(__VA_ARGS__); }
 
 namespace Pelmar {
-namespace Detail {
+namespace JsonDetail {
 
 template <class T, template <class...> class Template>
 inline constexpr bool kIsA = false;
@@ -43,7 +43,7 @@ bool Take(T& out, Found found) {
   return found.has_value();
 }
 
-}  // namespace Detail
+}  // namespace JsonDetail
 
 /// Returns false, leaving `out` as it was, when the value is missing, null or of another type.
 template <class T>
@@ -52,23 +52,23 @@ bool ReadJson(const Json& json, T& out) {
     if (!json.IsNull()) out = json;
     return !json.IsNull();
   } else if constexpr (std::is_same_v<T, bool>) {
-    return Detail::Take(out, json.AsBool());
+    return JsonDetail::Take(out, json.AsBool());
   } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
-    return Detail::Take(out, json.AsInt());
+    return JsonDetail::Take(out, json.AsInt());
   } else if constexpr (std::is_integral_v<T>) {
-    return Detail::Take(out, json.AsLong());
+    return JsonDetail::Take(out, json.AsLong());
   } else if constexpr (std::is_same_v<T, float>) {
-    return Detail::Take(out, json.AsFloat());
+    return JsonDetail::Take(out, json.AsFloat());
   } else if constexpr (std::is_same_v<T, double>) {
-    return Detail::Take(out, json.AsDouble());
+    return JsonDetail::Take(out, json.AsDouble());
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return Detail::Take(out, json.AsString());
-  } else if constexpr (Detail::kIsA<T, std::optional>) {
+    return JsonDetail::Take(out, json.AsString());
+  } else if constexpr (JsonDetail::kIsA<T, std::optional>) {
     typename T::value_type inner{};
     if (!ReadJson(json, inner)) return false;
     out = std::move(inner);
     return true;
-  } else if constexpr (Detail::kIsA<T, std::vector>) {
+  } else if constexpr (JsonDetail::kIsA<T, std::vector>) {
     if (!json.IsArray()) return false;
     out.clear();
     for (const Json& entry : json.Items()) {
@@ -77,7 +77,7 @@ bool ReadJson(const Json& json, T& out) {
     return true;
   } else {
     if (!json.IsObject()) return false;
-    Detail::ForEachField(out, [&](std::string_view name, auto& field) { ReadJson(json[name], field); });
+    JsonDetail::ForEachField(out, [&](std::string_view name, auto& field) { ReadJson(json[name], field); });
     return true;
   }
 }
@@ -95,15 +95,15 @@ template <class T>
 Json ToJson(const T& in) {
   if constexpr (std::is_enum_v<T>) {
     return static_cast<int>(in);
-  } else if constexpr (Detail::kIsA<T, std::optional>) {
+  } else if constexpr (JsonDetail::kIsA<T, std::optional>) {
     return in ? ToJson(*in) : Json();
-  } else if constexpr (Detail::kIsA<T, std::vector>) {
+  } else if constexpr (JsonDetail::kIsA<T, std::vector>) {
     Json::Array items;
     for (const auto& item : in) items.push_back(ToJson(item));
     return items;
   } else if constexpr (requires { T::kFieldNames; }) {
     Json::Object members;
-    Detail::ForEachField(in, [&](std::string_view name, const auto& field) {
+    JsonDetail::ForEachField(in, [&](std::string_view name, const auto& field) {
       if (Json member = ToJson(field); !member.IsNull()) members.emplace_back(name, std::move(member));
     });
     return members;

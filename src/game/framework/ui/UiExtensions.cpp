@@ -12,7 +12,7 @@ using Tweens::Axis;
 
 constexpr float kArrowRise = 5;
 
-Tween Scroll(ScrollView& scroll, Axis axis, float target, float speedFactor) {
+Tween ScrollAlong(ScrollView& scroll, Axis axis, float target, float speedFactor) {
   target = Math::Clamp01(target);
   const float seconds = std::abs(scroll.NormalizedPosition()[static_cast<int>(axis)] - target) * speedFactor;
   return Tweens::Scroll(scroll, axis, target, seconds);
@@ -43,11 +43,11 @@ void RectTransformExtensions::Align(RectTransform& rect, RectTransform& alignTo,
 }
 
 Tween ScrollRectExtensions::VectircalScrollTo(ScrollView& scroll, float target, float speedFactor) {
-  return Scroll(scroll, Axis::Y, target, speedFactor);
+  return ScrollAlong(scroll, Axis::Y, target, speedFactor);
 }
 
 Tween ScrollRectExtensions::HorizontalScrollTo(ScrollView& scroll, float target, float speedFactor) {
-  return Scroll(scroll, Axis::X, target, speedFactor);
+  return ScrollAlong(scroll, Axis::X, target, speedFactor);
 }
 
 Tween ScrollRectExtensions::ScrollTo(ScrollView& scroll, RectTransform& row, float speedFactor) {
