@@ -2,6 +2,8 @@
 
 #include "bake/art/ArtStep.h"
 #include "bake/core/CopyStep.h"
+#include "bake/models/ModelStep.h"
+#include "bake/wardrobe/WardrobeStep.h"
 #include "bake/sound/SoundStep.h"
 
 namespace Pelmar::Bake {
@@ -9,6 +11,7 @@ namespace Pelmar::Bake {
 std::span<const Step> AllSteps() {
   static const std::vector<Step> steps = {
       CopyStep(),
+      ModelStep(), WardrobeStep(),
       SoundStep(),
       ArtStep(),
   };
