@@ -3,17 +3,14 @@
 #include "bake/art/ArtStep.h"
 #include "bake/core/CopyStep.h"
 #include "bake/models/ModelStep.h"
-#include "bake/wardrobe/WardrobeStep.h"
 #include "bake/sound/SoundStep.h"
+#include "bake/wardrobe/WardrobeStep.h"
 
 namespace Pelmar::Bake {
 
 std::span<const Step> AllSteps() {
   static const std::vector<Step> steps = {
-      CopyStep(),
-      ModelStep(), WardrobeStep(),
-      SoundStep(),
-      ArtStep(),
+      CopyStep(), ModelStep(), WardrobeStep(), SoundStep(), ArtStep(),
   };
   return steps;
 }

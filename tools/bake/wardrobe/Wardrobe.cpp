@@ -36,7 +36,8 @@ Model Regloved(Model rider, const Model& gloves) {
 
 const ItemKind* KindOf(const Model& model) {
   if (model.name.ends_with("_preview")) return nullptr;
-  const auto kind = std::ranges::find_if(kKinds, [&](const ItemKind& one) { return model.name.starts_with(one.prefix); });
+  const auto kind =
+      std::ranges::find_if(kKinds, [&](const ItemKind& one) { return model.name.starts_with(one.prefix); });
   return kind == std::end(kKinds) ? nullptr : kind;
 }
 
@@ -88,7 +89,8 @@ Image Portrait(const Model& model, int stage, int size) {
   if (model.clips.empty()) {
     studio.Add(model, {.stage = stage});
   } else {
-    Outfit{.rider = &model, .clip = "wave", .time = 0.5f, .stage = stage, .face = {{"Blendshape.Mouth", 0.7f}}}.AddTo(studio);
+    Outfit{.rider = &model, .clip = "wave", .time = 0.5f, .stage = stage, .face = {{"Blendshape.Mouth", 0.7f}}}.AddTo(
+        studio);
   }
   const Json& camera = model.info["portrait"].At(0);
   return studio.Take({.size = size,

@@ -47,7 +47,8 @@ class Gallery {
     std::vector<Sheets::Cell> cells;
     for (const Model* item : Items("")) {
       for (int stage = 0; stage < kStages; ++stage) {
-        cells.push_back({item->name, sheets.baked.at(fmt::format("bundles/SHOP_PORTRAITS_DLC/{}_{}.png", item->name, stage))});
+        cells.push_back(
+            {item->name, sheets.baked.at(fmt::format("bundles/SHOP_PORTRAITS_DLC/{}_{}.png", item->name, stage))});
       }
     }
     sheets.Save("wardrobe-portraits", cells, {.columns = 9, .cellWidth = 200, .cellHeight = 200});
@@ -65,7 +66,8 @@ class Gallery {
   bool Wants(const std::string& name) {
     if (!sheets.Wants(name)) return false;
     if (!models.empty()) return true;
-    for (const auto& file : WardrobeSources(sheets.content)) std::ranges::move(BuildModels(file), std::back_inserter(models));
+    for (const auto& file : WardrobeSources(sheets.content))
+      std::ranges::move(BuildModels(file), std::back_inserter(models));
     return true;
   }
 

@@ -16,7 +16,9 @@ namespace {
 constexpr int kPortraitSize = 384;
 constexpr std::string_view kPortraits = "SHOP_PORTRAITS_DLC";
 
-std::string InBundle(std::string_view bundle, std::string_view file) { return fmt::format("bundles/{}/{}", bundle, file); }
+std::string InBundle(std::string_view bundle, std::string_view file) {
+  return fmt::format("bundles/{}/{}", bundle, file);
+}
 std::string StageFile(const Model& item, int stage) { return fmt::format("{}_{}.png", item.name, stage); }
 std::string BuiltInTexture(const Model& item, int stage) { return "models/textures/" + StageFile(item, stage); }
 bool IsBuiltIn(const ItemKind& kind, int stage) { return stage == 0 || kind.stageBundle.empty(); }
@@ -31,7 +33,8 @@ Outputs BakePictures(const fs::path& file) {
       const std::string texture = IsBuiltIn(*kind, stage) ? "builtin/" + BuiltInTexture(item, stage)
                                                           : InBundle(kind->stageBundle, StageFile(item, stage));
       outputs[texture] = item.PaletteImage(0, stage).ToPng();
-      outputs[InBundle(kPortraits, StageFile(item, stage))] = Portrait(PreviewOf(item, models), stage, kPortraitSize).ToPng();
+      outputs[InBundle(kPortraits, StageFile(item, stage))] =
+          Portrait(PreviewOf(item, models), stage, kPortraitSize).ToPng();
     }
   }
   return outputs;
@@ -66,7 +69,9 @@ Json CatalogueEntry(const Model& item, const ItemKind& kind, const std::vector<M
                             {"stageTextures", textures}};
   if (!kind.slot.empty()) entry.Set("slotName", kind.slot).Set("MappedTRansforms", Placements(item, models));
   if (kind.list == "gears") {
-    const auto has = [&](std::string_view node) { return std::ranges::count(item.nodes, node, &Model::Node::name) > 0; };
+    const auto has = [&](std::string_view node) {
+      return std::ranges::count(item.nodes, node, &Model::Node::name) > 0;
+    };
     entry.Set("useSki", has("Ski")).Set("useBoard", has("Board"));
   }
   return entry;
@@ -89,7 +94,8 @@ Outputs BakeCatalogues(const std::vector<fs::path>& sources) {
     add(catalogue, kind->list, CatalogueEntry(item, *kind, models));
     Json::Array stages;
     for (int stage = 0; stage < kStages; ++stage) stages.emplace_back(StageFile(item, stage));
-    add(descriptor(kPortraits), kind->portraitGroup, Json::Object{{"itemShortcode", item.name}, {"itemSprites", stages}});
+    add(descriptor(kPortraits), kind->portraitGroup,
+        Json::Object{{"itemShortcode", item.name}, {"itemSprites", stages}});
     if (kind->stageBundle.empty()) continue;
     stages[0] = Json();
     add(descriptor(kind->stageBundle), kind->list, Json::Object{{"shortCode", item.name}, {"stageTextures", stages}});
