@@ -101,6 +101,26 @@ void PopupPage(GameObject& root) {
   Stars(root, BottomRight(220, 90), 56, 1);
 }
 
+void SectionsPage(GameObject& root) {
+  Background(root, "stage");
+  Bob(Picture(root, "title/logo", Top(0, 170, 460, 300)));
+  Picture(root, "ui/podium", Top(0, 440));
+  auto& menu = Column(root, TopRight(70, 200, 100, 320));
+  Pulse(IconButton(menu, "Camera", "glyphs/camera", {}, Tone::Gold));
+  IconButton(menu, "Settings", "glyphs/settings", {});
+  const ScrollParts list = ScrollList(DarkPanel(root, BottomBand(20, 780, 20)), "Sections", Fill(16, 30, 16, 16));
+  Divider(list.content, "Strip", {});
+  const ScrollParts strip = ScrollStrip(list.content, "Strip", Sized(0, 190));
+  Divider(list.content, "Grid", {});
+  auto& grid = Grid(list.content, {}, {150, 150}, 4);
+  for (const char* kind : {"distance", "collectitems", "checkpoints", "timetrial", "boss", "endless", "soon"}) {
+    const std::string icon = fmt::format("icons/level_{}", kind);
+    Picture(Pressable(Card(strip.content, Sized(170, 166), Tone::Purple)), icon, Fill(26));
+    Picture(Card(grid, {}, Tone::White), icon, Fill(22));
+  }
+  Divider(list.content, "End", {});
+}
+
 Engine::Image Draw(void (*page)(GameObject&)) {
   Engine::World world;
   Engine::Screen::SetPixels(kPageWidth, kPageHeight);
@@ -117,7 +137,7 @@ Engine::Image Draw(void (*page)(GameObject&)) {
 
 int main(int argc, char** argv) try {
   const Engine::OffscreenContext context;
-  const auto pages = {ControlsPage, ListsPage, PopupPage};
+  const auto pages = {ControlsPage, ListsPage, PopupPage, SectionsPage};
   Engine::Image sheet(kPageWidth * static_cast<int>(pages.size()), kPageHeight);
   for (int left = 0; const auto page : pages) {
     const Engine::Image picture = Draw(page);
