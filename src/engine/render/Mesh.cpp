@@ -47,7 +47,7 @@ void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
   Changed();
 }
 
-void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
+void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint, std::optional<IndexRange> only) {
   const auto first = static_cast<std::uint32_t>(vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
   for (Vertex vertex : other.vertices) {
@@ -57,7 +57,8 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix, Color tint) {
     vertices.push_back(vertex);
   }
   const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
-  for (std::size_t at = 0; at + 2 < other.indices.size(); at += 3) {
+  const IndexRange range = only.value_or(IndexRange{0, other.indices.size()});
+  for (std::size_t at = range.first; at + 2 < range.first + range.count; at += 3) {
     const std::uint32_t* corner = &other.indices[at];
     indices.insert(indices.end(),
                    {first + corner[0], first + corner[mirrored ? 2 : 1], first + corner[mirrored ? 1 : 2]});

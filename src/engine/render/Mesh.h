@@ -56,6 +56,11 @@ struct BlendShape {
 /// drawn; call Changed after editing a mesh that is in use.
 class Mesh {
  public:
+  struct IndexRange {
+    std::size_t first = 0;
+    std::size_t count = 0;
+  };
+
   Mesh() = default;
   /// Copies the shape, not the GPU's buffers.
   Mesh(const Mesh& other);
@@ -65,8 +70,9 @@ class Mesh {
   void Clear();
   /// The corners go clockwise.
   void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
-  /// Adds the triangles of another mesh, moved and tinted, without its bones and blend shapes.
-  void Append(const Mesh& other, const Mat4& matrix = Mat4(1), Color tint = {1, 1, 1, 1});
+  /// Adds the triangles of another mesh, or some of them, moved and tinted, without its bones and blend shapes.
+  void Append(const Mesh& other, const Mat4& matrix = Mat4(1), Color tint = {1, 1, 1, 1},
+              std::optional<IndexRange> only = {});
   /// Gives each triangle vertices of its own and its plane's normal.
   void MakeFaceted();
   /// Sets each normal to the average of the triangles that share the vertex.
@@ -77,10 +83,6 @@ class Mesh {
   /// -1 if there is none.
   int BlendShapeIndex(std::string_view name) const;
 
-  struct IndexRange {
-    std::size_t first = 0;
-    std::size_t count = 0;
-  };
   /// A part is a run of triangles with a material of its own.
   std::size_t PartCount() const { return partStarts.size() + 1; }
   IndexRange Part(std::size_t part) const;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/layout/Layout.h"
@@ -12,9 +13,11 @@ namespace Pelmar::Engine {
 UiSystem& UiSystem::Get() { return World::Get<UiSystem>(); }
 
 // Asking for the input first makes it run first.
-UiSystem::UiSystem() : input(World::Get<Input>()), renderer(std::make_unique<UiRenderer>(*this)) {}
+UiSystem::UiSystem() : input(World::Get<Input>()), renderer(std::make_unique<UiRenderer>(*this)) {
+  World::Get<RenderSystem>().SetCanvasPainter(renderer.get());
+}
 
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() { World::Get<RenderSystem>().SetCanvasPainter(nullptr); }
 
 CanvasPainter& UiSystem::Renderer() { return *renderer; }
 

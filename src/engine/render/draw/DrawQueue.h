@@ -5,19 +5,11 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/draw/DrawOptions.h"
 #include "engine/render/draw/Frustum.h"
 #include "engine/render/draw/ShadowVolume.h"
 
 namespace Pelmar::Engine {
-
-/// How a renderer takes part in a picture.
-struct DrawOptions {
-  /// Only opaque things cast, and never ground or ice.
-  bool castShadows = true;
-  bool receiveShadows = true;
-  /// Transparent things are drawn by this, lowest first, and then from far to near.
-  int sortingOrder = 0;
-};
 
 /// What one camera is to draw, culled and sorted. It only points at the meshes and materials.
 class DrawQueue {

@@ -83,6 +83,15 @@ DrawStats WorldPainter::DrawShadows(const DrawQueue& queue, const RenderQuality&
   return stats;
 }
 
+void WorldPainter::BeginBackdrop() {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
+  glDepthRangef(1, 1);
+}
+
+void WorldPainter::EndBackdrop() { glDepthRangef(0, 1); }
+
 DrawStats WorldPainter::DrawSky(const Atmosphere& atmosphere) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

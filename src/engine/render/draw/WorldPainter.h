@@ -19,6 +19,9 @@ class WorldPainter {
   /// Comes first, and leaves the shadow map as the target. The other passes draw into the current one.
   DrawStats DrawShadows(const DrawQueue& queue, const RenderQuality& quality);
   DrawStats DrawOpaque(const DrawQueue& queue) { return DrawItems(queue, queue.opaque, true); }
+  /// What is drawn between these two lies behind everything solid.
+  void BeginBackdrop();
+  void EndBackdrop();
   DrawStats DrawSky(const Atmosphere& atmosphere);
   DrawStats DrawTransparent(const DrawQueue& queue) { return DrawItems(queue, queue.transparent, false); }
 
