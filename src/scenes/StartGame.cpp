@@ -1,0 +1,55 @@
+#include "scenes/StartGame.h"
+
+#include "base/Arguments.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/host/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "services/backend/BackendConnection.h"
+
+namespace Pelmar::Scenes {
+namespace {
+
+using namespace Engine;
+
+void ConnectBackend(const LaunchOptions& options) {
+  const Application& application = World::Get<Application>();
+  auto& connection = World::Install<Services::BackendConnection>(Services::BackendOptions{
+      .dataFolder = application.folders.data,
+      .url = application.settings.Get(Settings::kBackend),
+      .steadyClock = [] { return Time::Now(Clock::Real); },
+      .seed = options.seed,
+      .log = Log::Error,
+      .wallClock = [] { return static_cast<std::int64_t>(Time::Wall()); },
+      .lockstep = options.lockstep,
+      .settings = {.hasStoreLink = !application.settings.Get("APPSTORE_LINK_ANDROID").empty()},
+  });
+  World::Every(Phase::Replies, World::UntilQuit(), [&connection] { connection.Client().Update(); });
+}
+
+void LoadFirstScene() {
+  SceneManager& scenes = World::Get<SceneManager>();
+  scenes.Register("SplashScreen", [](GameObject&) {});
+  scenes.LoadAsync("SplashScreen", SceneManager::LoadMode::Single);
+}
+
+}  // namespace
+
+LaunchOptions::Mode LaunchOptions::ParseMode(std::string_view word) {
+  if (word == "menu") return Mode::Menu;
+  if (word == "run") return Mode::Run;
+  if (word == "testrun") return Mode::TestRun;
+  if (word == "ar") return Mode::AR;
+  Arguments::Refuse(word, "menu, run, testrun or ar");
+}
+
+void StartGame(World&, const LaunchOptions& options) {
+  World::Install<LaunchOptions>(options);
+  ConnectBackend(options);
+  LoadFirstScene();
+}
+
+bool IsLoading() { return World::Get<SceneManager>().LoadedNames().empty(); }
+
+}  // namespace Pelmar::Scenes

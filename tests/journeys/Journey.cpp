@@ -1,0 +1,94 @@
+#include "journeys/Journey.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace Pelmar::Testing {
+namespace {
+
+namespace Log = Engine::Log;
+
+constexpr std::size_t kLinesKept = 40;
+
+}  // namespace
+
+Journey::Journey() {
+  Log::SetSink([this](Log::Severity severity, std::string_view text) {
+    lastLines.emplace_back(text);
+    if (lastLines.size() > kLinesKept) lastLines.pop_front();
+    if (severity == Log::Severity::Error) OnError(text);
+  });
+}
+
+Journey::~Journey() {
+  Quit();
+  Log::SetSink({});
+  for (const Expected& expected : expectedErrors) EXPECT_TRUE(expected.seen) << "never logged: " << expected.text;
+  if (HasFailure()) fmt::print(stderr, "The log ends:\n{}\n", fmt::join(lastLines, "\n"));
+}
+
+void Journey::Start(std::string_view options) {
+  Quit();
+  driverOptions = Drive::DriverOptions::Parse(Arguments::Split(options));
+  driverOptions.host.dataFolder = folder.Path();
+  Launch();
+}
+
+void Journey::Quit() {
+  if (driver) wallClock = Engine::Time::Wall();
+  driver.reset();
+}
+
+void Journey::Restart() {
+  Quit();
+  driverOptions.preferences.clear();
+  Launch();
+}
+
+void Journey::Launch() { driver = std::make_unique<Drive::Driver>(driverOptions, wallClock); }
+
+Json Journey::Play(std::string_view script) {
+  Json last;
+  std::istringstream lines{std::string(script)};
+  for (std::string line; std::getline(lines, line);) {
+    last = GetDriver().Execute(line).value_or(last);
+    if (const auto error = last["error"].AsString()) {
+      throw Drive::Failure(fmt::format("{}: {}\non screen: {}", line, *error, driver->Execute("screen")->Dump()));
+    }
+  }
+  return last;
+}
+
+std::string Journey::Refused(std::string_view command) {
+  const auto error = GetDriver().Execute(command).value_or(Json())["error"].AsString();
+  EXPECT_TRUE(error) << "should have failed: " << command;
+  return error.value_or("");
+}
+
+bool Journey::Shows(std::string_view text) {
+  const Json screen = Play("screen");
+  return std::ranges::any_of(screen["texts"].Items(),
+                             [text](const Json& shown) { return shown["text"].AsString()->find(text) != text.npos; });
+}
+
+void Journey::ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }
+
+Drive::Driver& Journey::GetDriver() {
+  if (!driver) throw Drive::Failure("the game is not running: call Start first");
+  return *driver;
+}
+
+void Journey::OnError(std::string_view text) {
+  bool allowed = false;
+  for (Expected& expected : expectedErrors) {
+    if (text.find(expected.text) != text.npos) allowed = expected.seen = true;
+  }
+  if (!allowed) ADD_FAILURE() << "logged: " << text;
+}
+
+}  // namespace Pelmar::Testing
