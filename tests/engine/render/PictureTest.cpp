@@ -1,0 +1,206 @@
+#include "engine/host/OffscreenContext.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MergeMeshes.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldBendController.h"
+#include "engine/render/particles/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/WorldText.h"
+#include "support/WorldTest.h"
+
+namespace Pelmar::Engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+constexpr int kWidth = 90;
+constexpr int kHeight = 160;
+
+Color ColorAt(const Image& image, Vec2 viewport) {
+  const std::uint8_t* pixel = image.At(viewport.x * image.width, (1 - viewport.y) * image.height);
+  return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+GameObject& AddBox(Vec3 position, Color color, Shading shading = Shading::Unlit, GameObject& parent = ActiveScene()) {
+  GameObject& box = parent.AddChild();
+  box.SetLocalPosition(position);
+  box.Add<MeshRenderer>(Shapes::Box(Vec3(2)), Material{.shading = shading, .color = color});
+  return box;
+}
+
+Camera& AddCamera() {
+  Camera& camera = GameObject::Create().Add<Camera>();
+  camera.clear = Camera::Clear::Color;
+  return camera;
+}
+
+class PictureTest : private OffscreenContext, public WorldTest {
+ protected:
+  PictureTest() { Screen::SetPixels(kWidth, kHeight); }
+
+  Image Picture() { return render.Capture(kWidth, kHeight); }
+  Color Seen(Vec3 point) { return ColorAt(Picture(), camera.WorldToViewportPoint(point)); }
+
+  RenderSystem& render = World::Get<RenderSystem>();
+  Camera& camera = AddCamera();
+};
+
+TEST_F(PictureTest, ProjectionsAgreeWithWhatIsDrawn) {
+  const Vec3 place(3, 2, 12);
+  AddBox(place, kRed);
+  camera.Object().SetEulerAngles({5, 8, 0});
+  for (bool orthographic : {false, true}) {
+    camera.orthographic = orthographic;
+    EXPECT_EQ(Seen(place), kRed);
+    EXPECT_EQ(Seen({0, -1, 12}), Color::Black());
+    const Vec3 onScreen = camera.WorldToScreenPoint(place);
+    EXPECT_GT(onScreen.x, Screen::kWidth / 2);
+    const Ray ray = camera.ScreenPointToRay(onScreen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, place)), place), 1e-3f);
+  }
+}
+
+TEST_F(PictureTest, CamerasDrawInOrderWhatTheirMasksAllow) {
+  AddBox({0, 0, 5}, kRed);
+  AddBox({0, 0, 20}, kGreen).layer = 29;
+  Camera& second = AddCamera();
+  camera.cullingMask = 1;
+  second.cullingMask = 1u << 29;
+  second.clear = Camera::Clear::Depth;
+  EXPECT_EQ(Seen({0, 0, 5}), kGreen);
+  EXPECT_EQ(ColorAt(camera.Capture(), {0.5f, 0.5f}), kRed);
+  second.clear = Camera::Clear::Nothing;
+  EXPECT_EQ(Seen({0, 0, 5}), kRed);
+  second.clear = Camera::Clear::Color;
+  second.order = -1;
+  EXPECT_EQ(Seen({0, 0, 5}), kRed);
+}
+
+TEST_F(PictureTest, TheBendMovesThingsIntoViewAndOutOfIt) {
+  AddBox({0, 20, 20}, kRed);
+  camera.shadowDistance = 0;
+  Picture();
+  EXPECT_EQ(render.Stats().drawCalls, 0);
+
+  auto& bend = GameObject::Create().Add<WorldBendController>();
+  bend.bend = Vec3(-0.05f, 0.01f, 0) / bend.strength;
+  EXPECT_EQ(Seen({4, 0, 20}), kRed);
+  EXPECT_EQ(render.Stats().triangles, 12);
+  bend.pivotPoint = AddBox({0, 0, 20}, kGreen);
+  EXPECT_EQ(Seen({0, 0, 20}), kGreen);
+  EXPECT_EQ(Seen({4, 0, 20}), Color::Black());
+}
+
+TEST_F(PictureTest, ShadowsAreBlueAndBendWithTheGround) {
+  GameObject::Create().Add<Lighting>().atmosphere.towardsSun = kUp;
+  GameObject::Create().Add<MeshRenderer>(Shapes::Plane({60, 60})).castShadows = false;
+  AddBox({0, 16, 10}, kRed);  // out of view
+  camera.Object().SetPosition({0, 8, 0});
+  camera.Object().LookAt({0, 0, 10});
+  auto& bend = GameObject::Create().Add<WorldBendController>();
+  bend.bend = Vec3(0, 0.03f, 0) / bend.strength;
+
+  const Color shade = Seen({3, 0, 10});
+  EXPECT_GT(shade.b, shade.r + 0.2f);
+  EXPECT_EQ(Seen({0, 0, 10}), Color::White());
+  render.showShadows = false;
+  EXPECT_EQ(Seen({3, 0, 10}), Color::White());
+}
+
+TEST_F(PictureTest, FarThingsTakeTheFogsColour) {
+  GameObject::Create().Add<Lighting>().atmosphere = {.fogColor = kBlue, .fogStart = 8, .fogEnd = 15};
+  AddBox({0, -2, 6}, kRed);
+  AddBox({0, 2, 20}, kRed);
+  EXPECT_EQ(Seen({0, -2, 6}), kRed);
+  EXPECT_EQ(Seen({0, 2, 20}), kBlue);
+}
+
+TEST_F(PictureTest, ARenderTextureIsUprightAndKeepsItsTransparency) {
+  AddBox({0, 3, 10}, kRed).layer = 1;
+  Camera& preview = AddCamera();
+  preview.cullingMask = 2;
+  preview.order = 5;
+  preview.targetTexture = std::make_shared<RenderTexture>(64, 64);
+  const Image read = preview.Capture();
+  EXPECT_EQ(ColorAt(read, {0.5f, 0.77f}), kRed);
+  EXPECT_EQ(ColorAt(read, {0.5f, 0.23f}), Color::Clear());
+
+  camera.cullingMask = 1;
+  camera.backgroundColor = kBlue;
+  GameObject& sign = GameObject::Create();
+  sign.SetPosition({0, 0, 10});
+  sign.Add<SpriteRenderer>(preview.targetTexture, Vec2(10));
+  EXPECT_EQ(Seen({0, 2.7f, 10}), kRed);
+  EXPECT_EQ(Seen({0, -2.7f, 10}), kBlue);
+}
+
+TEST_F(PictureTest, CanvasesGoBehindTheWorldOrInFrontOfIt) {
+  AddBox({0, 0, 10}, kRed);
+  Canvas& canvas = GameObject::Create().Add<Canvas>();
+  canvas.Object().Add<UiImage>().color = kGreen;
+  canvas.camera = camera;
+  canvas.layer = CanvasLayer::Behind;
+  Frames();
+  EXPECT_EQ(Seen({0, 0, 10}), kRed);
+  EXPECT_EQ(Seen({0, 4, 10}), kGreen);
+  for (CanvasLayer layer : {CanvasLayer::InFront, CanvasLayer::Overlay}) {
+    canvas.layer = layer;
+    EXPECT_EQ(Seen({0, 0, 10}), kGreen);
+  }
+}
+
+TEST_F(PictureTest, MergingKeepsThePictureAndSavesDrawCalls) {
+  GameObject& segment = GameObject::Create();
+  segment.SetPosition({0, -1, 20});
+  for (float y : {-6, -3, 0, 3}) AddBox({y / 2, y, 0}, y < 0 ? kRed : kGreen, Shading::Unlit, segment);
+  segment.Child(0).SetLocalScale({-1, 1, 1});
+  segment.Child(1).SetActive(false);
+  GameObject& mover = AddBox({0, 7, 0}, kBlue, Shading::Unlit, segment);
+  camera.shadowDistance = 0;
+  const Image before = Picture();
+
+  MergeMeshes(segment, [&](const GameObject& object) { return &object == &mover; });
+  EXPECT_TRUE(Picture() == before);
+  EXPECT_EQ(render.Stats().drawCalls, 2);
+}
+
+TEST_F(PictureTest, TextInTheWorldFollowsItsFields) {
+  auto& sign = GameObject::Create().Add<WorldText>("<color=#FF0000>I</color>", 12);
+  sign.Object().SetPosition({0, 0, 10});
+  EXPECT_EQ(Seen({0, 0, 10}), kRed);
+  sign.text = "I";
+  sign.color = kGreen;
+  EXPECT_EQ(Seen({0, 0, 10}), kGreen);
+}
+
+TEST(Drawing, DoesNotChangeTheGame) {
+  const OffscreenContext context;
+  const auto play = [](bool draw) {
+    World world;
+    Screen::SetPixels(kWidth, kHeight);
+    int renders = 0;
+    Camera& camera = AddCamera();
+    camera.PostRender().Subscribe(World::UntilQuit(), [&] { ++renders; });
+    GameObject& emitter = GameObject::Create();
+    emitter.SetPosition({0, 0, 5});
+    emitter.Add<ParticleSystem>(ParticleSettings{.rate = 90, .spread = 180, .speed = {1, 3}});
+    if (draw) World::Get<RenderSystem>().WarmUp();
+    for (int i = 0; i < 20; ++i) world.Frame(1.0 / 60, draw);
+    EXPECT_EQ(renders, 20);
+    return camera.Capture();
+  };
+  const Image drawn = play(true);
+  EXPECT_NE(ColorAt(drawn, {0.5f, 0.5f}), Color::Black());
+  EXPECT_TRUE(drawn == play(false));
+}
+
+}  // namespace
+}  // namespace Pelmar::Engine
