@@ -47,13 +47,13 @@ Json InfoValue(const std::string& text, const Scope& scope) {
 class Builder {
  public:
   /// `raisedShape` is the blend shape whose variable is 1 in this run.
-  Builder(const Block& script, const std::string& wanted, std::string raisedShape = "")
+  Builder(const Block& script, const std::string& wanted, float detail, std::string raisedShape = "")
       : raised(std::move(raisedShape)) {
     model.name = wanted;
     model.nodes.push_back({.name = wanted});
     Scope scope;
     scope.Set("side", 1);
-    Run(script, scope, Brush());
+    Run(script, scope, Brush{.detail = detail});
   }
 
   Model model;
@@ -230,8 +230,8 @@ bool SamePlaces(const Model::Triangle& a, const Model::Triangle& b) {
 }
 
 /// A blend shape is the whole model built again with its variable at 1.
-void AddBlendShape(Model& model, const Block& script, const std::string& name) {
-  Model raised = Builder(script, model.name, name).model;
+void AddBlendShape(Model& model, const Block& script, float detail, const std::string& name) {
+  Model raised = Builder(script, model.name, detail, name).model;
   for (std::size_t i = 0; i < model.nodes.size(); ++i) {
     Model::Node& node = model.nodes[i];
     if (raised.nodes.size() != model.nodes.size() || raised.nodes[i].triangles.size() != node.triangles.size()) {
@@ -245,13 +245,13 @@ void AddBlendShape(Model& model, const Block& script, const std::string& name) {
 
 }  // namespace
 
-std::vector<Model> BuildModels(const std::filesystem::path& file) {
+std::vector<Model> BuildModels(const std::filesystem::path& file, float detail) {
   const Block script = ReadScript(file).statements;
   std::vector<Model> models;
-  for (const std::string& name : Builder(script, "").modelNames) {
+  for (const std::string& name : Builder(script, "", detail).modelNames) {
     if (std::ranges::count(models, name, &Model::name) > 0) throw Error("two models are named " + name);
-    Builder builder(script, name);
-    for (const std::string& shape : builder.blendShapes) AddBlendShape(builder.model, script, shape);
+    Builder builder(script, name, detail);
+    for (const std::string& shape : builder.blendShapes) AddBlendShape(builder.model, script, detail, shape);
     // Nodes made after a clip stay at rest in it.
     for (Model::Clip& clip : builder.model.clips) {
       for (Model::Pose& pose : clip.poses) {

@@ -97,6 +97,19 @@ struct Shaper {
                       kMostSteps);
   }
 
+  /// Corners stay corners, however fine the detail.
+  int CurveSteps() const { return settings.Number("curve", 1) > 1 ? Count("curve", 1, 1) : 1; }
+
+  /// Numbers the faces as they are at a detail of 1, so that patterns keep their places.
+  Faces Renumbered(Faces faces, bool rowsToo) const {
+    const auto plain = [&](int step) { return static_cast<int>((static_cast<float>(step) + 0.5f) / detail); };
+    for (Face& face : faces) {
+      face.column = plain(face.column);
+      if (rowsToo) face.row = plain(face.row);
+    }
+    return faces;
+  }
+
   /// The direction of a column, starting at +z and turning right.
   std::function<vec2(int)> Compass(int sides) const {
     const vec2 arc = glm::radians(settings.Vector("arc", {0, 360, 0}));
@@ -147,7 +160,7 @@ struct Shaper {
   }
 
   Faces Lathe() const {
-    const int steps = Count("curve", 1, 1);
+    const int steps = CurveSteps();
     Faces faces = Revolve(Curve(settings.Points(2), steps, false));
     for (Face& face : faces) face.row /= steps;
     return faces;
@@ -183,7 +196,7 @@ struct Shaper {
     struct Hoop {
       vec3 centre, across, up;
     };
-    const int steps = Count("curve", 1, 1), sides = Count("sides", 8, 3);
+    const int steps = CurveSteps(), sides = Count("sides", 8, 3);
     const std::string ends = settings.Text("ends", "round");
     const bool closed = ends == "joined";
     const std::vector<vec4> path = Curve(settings.Points(4), steps, closed);
@@ -220,7 +233,7 @@ struct Shaper {
   }
 
   Faces Slab() const {
-    const std::vector<vec4> curve = Curve(settings.Points(2), Count("curve", 1, 1), true);
+    const std::vector<vec4> curve = Curve(settings.Points(2), CurveSteps(), true);
     std::vector<vec2> outline(curve.begin(), curve.end() - 1);
     const int count = static_cast<int>(outline.size());
     float area = 0;
@@ -277,16 +290,16 @@ float Superellipsoid::Level(vec3 point) const {
 std::optional<Faces> MakeShape(const Settings& settings, float detail) {
   const Shaper shaper{settings, detail};
   const std::string& word = settings.statement.word;
-  if (word == "ball") return shaper.Ball();
+  if (word == "ball") return shaper.Renumbered(shaper.Ball(), true);
   if (word == "box") return shaper.Box();
-  if (word == "cone") return shaper.Cone(0);
-  if (word == "cylinder") return shaper.Cone(1);
-  if (word == "lathe") return shaper.Lathe();
-  if (word == "ring") return shaper.Ring();
-  if (word == "disc") return shaper.Disc();
-  if (word == "sweep") return shaper.Sweep();
+  if (word == "cone") return shaper.Renumbered(shaper.Cone(0), false);
+  if (word == "cylinder") return shaper.Renumbered(shaper.Cone(1), false);
+  if (word == "lathe") return shaper.Renumbered(shaper.Lathe(), false);
+  if (word == "ring") return shaper.Renumbered(shaper.Ring(), true);
+  if (word == "disc") return shaper.Renumbered(shaper.Disc(), true);
+  if (word == "sweep") return shaper.Renumbered(shaper.Sweep(), false);
   if (word == "slab") return shaper.Slab();
-  if (word == "sheet") return shaper.Sheet();
+  if (word == "sheet") return shaper.Renumbered(shaper.Sheet(), true);
   return std::nullopt;
 }
 

@@ -96,6 +96,7 @@ Image Portrait(const Model& model, int stage, int size) {
   return studio.Take({.size = size,
                       .yaw = camera["yaw"].AsFloat().value_or(-18),
                       .pitch = camera["pitch"].AsFloat().value_or(10),
+                      .roll = camera["roll"].AsFloat().value_or(0),
                       .outline = static_cast<float>(size) / 70});
 }
 

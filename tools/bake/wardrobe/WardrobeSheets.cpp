@@ -95,10 +95,11 @@ Row Poses(const std::string& prefix, const std::vector<const Model*>& gear) {
   return pictures;
 }
 
-Row Wearing(const std::vector<const Model*>& items, float frontYaw) {
+Row Wearing(const std::vector<const Model*>& items, float frontYaw, glm::vec4 frame) {
   Row pictures;
   for (const Model* item : items) {
-    for (const float yaw : {frontYaw, kBack}) pictures.push_back({item->name, {.items = {item}}, {.yaw = yaw}});
+    for (const float yaw : {frontYaw, kBack})
+      pictures.push_back({item->name, {.items = {item}}, {.yaw = yaw, .frame = frame}});
   }
   return pictures;
 }
@@ -125,9 +126,12 @@ void DrawWardrobeSheets(const Sheets& sheets) {
   gallery.Draw("wardrobe-faces", 320, Faces);
   gallery.Draw("wardrobe-skiing", 220, [&] { return Poses("", gallery.Items("GEAR_SKIS")); });
   gallery.Draw("wardrobe-boarding", 220, [&] { return Poses("board_", gallery.Items("GEAR_SNOWBOARD")); });
-  gallery.Draw("wardrobe-hats", 230, [&] { return Wearing(gallery.Items("CLOTHING_HAT"), kFront); });
-  gallery.Draw("wardrobe-glasses", 280, [&] { return Wearing(gallery.Items("CLOTHING_GLASSES"), kFront); });
-  gallery.Draw("wardrobe-backpacks", 280, [&] { return Wearing(gallery.Items("CLOTHING_BACK"), -85); });
+  gallery.Draw("wardrobe-hats", 230,
+               [&] { return Wearing(gallery.Items("CLOTHING_HAT"), kFront, {0, 1.3f, 0, 0.56f}); });
+  gallery.Draw("wardrobe-glasses", 280,
+               [&] { return Wearing(gallery.Items("CLOTHING_GLASSES"), kFront, {0, 1.1f, 0, 0.52f}); });
+  gallery.Draw("wardrobe-backpacks", 280,
+               [&] { return Wearing(gallery.Items("CLOTHING_BACK"), -85, {0, 0.7f, -0.1f, 0.72f}); });
   gallery.Draw("wardrobe-dressed", 280, [&] { return Dressed(gallery); });
   gallery.DrawPortraits();
 }

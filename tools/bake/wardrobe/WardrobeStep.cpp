@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bake/art/Drawing.h"
 #include "bake/models/ModelBuilder.h"
 #include "bake/models/ModelStep.h"
 #include "bake/wardrobe/Wardrobe.h"
@@ -14,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kPortraitSize = 384;
+/// A portrait is seen closer than the game ever shows the model.
+constexpr float kPortraitDetail = 2;
 constexpr std::string_view kPortraits = "SHOP_PORTRAITS_DLC";
 
 std::string InBundle(std::string_view bundle, std::string_view file) {
@@ -25,7 +28,7 @@ bool IsBuiltIn(const ItemKind& kind, int stage) { return stage == 0 || kind.stag
 
 Outputs BakePictures(const fs::path& file) {
   Outputs outputs;
-  const std::vector<Model> models = BuildModels(file);
+  const std::vector<Model> models = BuildModels(file, kPortraitDetail);
   for (const Model& item : models) {
     const ItemKind* kind = KindOf(item);
     if (kind && item.palettes.empty()) throw Error(item.name + " needs a palette");
@@ -77,7 +80,23 @@ Json CatalogueEntry(const Model& item, const ItemKind& kind, const std::vector<M
   return entry;
 }
 
-Outputs BakeCatalogues(const std::vector<fs::path>& sources) {
+/// The portrait group of a drawing in art/portraits/.
+std::string_view GroupOf(std::string_view code) {
+  if (code.starts_with("PRESENT")) return "Presents";
+  if (code.starts_with("GEMS_PACK")) return "Gems";
+  if (code.starts_with("COINS_PACK")) return "Coins";
+  return code.starts_with("LIVES") ? "Lives" : "Rewards";
+}
+
+Job DrawingJob(const fs::path& file, const fs::path& content) {
+  const Drawing drawing = Drawing::Read(file, content / "art/shared");
+  const std::string target = InBundle(kPortraits, file.stem().string() + ".png");
+  Job job{{file}, target, [=] { return Outputs{{target, drawing.Render().front().ToPng()}}; }};
+  std::ranges::copy(drawing.shared, std::back_inserter(job.inputs));
+  return job;
+}
+
+Outputs BakeCatalogues(const std::vector<fs::path>& sources, const std::vector<fs::path>& drawings) {
   std::vector<Model> models;
   for (const fs::path& file : sources) std::ranges::move(BuildModels(file), std::back_inserter(models));
 
@@ -100,6 +119,11 @@ Outputs BakeCatalogues(const std::vector<fs::path>& sources) {
     stages[0] = Json();
     add(descriptor(kind->stageBundle), kind->list, Json::Object{{"shortCode", item.name}, {"stageTextures", stages}});
   }
+  for (const fs::path& file : drawings) {
+    const std::string code = file.stem().string();
+    add(descriptor(kPortraits), GroupOf(code),
+        Json::Object{{"itemShortcode", code}, {"itemSprites", Json::Array{code + ".png"}}});
+  }
   Outputs outputs;
   for (const auto& [name, json] : files) outputs[name] = json.Dump(true);
   return outputs;
@@ -107,11 +131,16 @@ Outputs BakeCatalogues(const std::vector<fs::path>& sources) {
 
 std::vector<Job> Plan(const fs::path& content) {
   const std::vector<fs::path> sources = WardrobeSources(content);
+  const std::vector<fs::path> drawings = FindSources(content / "art/portraits", ".svg");
   std::vector<Job> jobs;
-  Job catalogues{.settings = "catalogues", .run = [=] { return BakeCatalogues(sources); }};
+  Job catalogues{.settings = "catalogues", .run = [=] { return BakeCatalogues(sources, drawings); }};
   for (const fs::path& file : sources) {
     jobs.push_back({ModelInputs(file), "", [=] { return BakePictures(file); }});
     std::ranges::copy(jobs.back().inputs, std::back_inserter(catalogues.inputs));
+  }
+  for (const fs::path& file : drawings) {
+    jobs.push_back(DrawingJob(file, content));
+    catalogues.settings += " " + file.stem().string();
   }
   if (!sources.empty()) jobs.insert(jobs.begin(), catalogues);
   return jobs;
@@ -120,7 +149,7 @@ std::vector<Job> Plan(const fs::path& content) {
 }  // namespace
 
 Step WardrobeStep() {
-  return {.name = "wardrobe", .version = kModelVersion * 100 + 1, .plan = Plan, .drawSheets = DrawWardrobeSheets};
+  return {.name = "wardrobe", .version = kModelVersion * 100 + 2, .plan = Plan, .drawSheets = DrawWardrobeSheets};
 }
 
 }  // namespace Pelmar::Bake
