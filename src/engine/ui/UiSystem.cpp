@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/draw/UiRenderer.h"
@@ -36,7 +37,10 @@ void UiSystem::LayOut() {
 std::vector<Canvas*> UiSystem::Roots() const {
   std::vector<Canvas*> roots;
   for (const Ref<Canvas>& canvas : canvases) {
-    if (canvas && canvas->IsRoot()) roots.push_back(canvas.Get());
+    if (!canvas || !canvas->IsRoot()) continue;
+    const bool isShown =
+        canvas->layer == CanvasLayer::Overlay || (canvas->camera && canvas->camera->IsActiveAndEnabled());
+    if (isShown) roots.push_back(canvas.Get());
   }
   return roots;
 }

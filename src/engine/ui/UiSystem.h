@@ -25,7 +25,7 @@ class UiSystem : public System {
   bool IsLocked() const { return eventSystems == 0; }
   /// Brings every rectangle up to date now, instead of after the late update.
   void LayOut();
-  /// The enabled canvases that lie in no other.
+  /// The enabled canvases that lie in no other, but for those whose camera is off.
   std::vector<Canvas*> Roots() const;
   DisplayList Collect() const;
   CanvasPainter& Renderer();

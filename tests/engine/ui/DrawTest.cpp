@@ -1,10 +1,9 @@
 #include "engine/assets/Image.h"
 #include "engine/host/OffscreenContext.h"
-#include "engine/render/CanvasPainter.h"
-#include "engine/render/gl/Framebuffer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Modifiers.h"
 #include "engine/ui/Shade.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTest.h"
 
 namespace Pelmar::Engine {
@@ -17,11 +16,8 @@ class DrawTest : public UiTest {
 
   void Draw() {
     Frames();
-    Gl::Framebuffer target;
-    target.Begin(750, 1334, 0);
-    stats = UiSystem::Get().Renderer().DrawOverlay(Screen::Pixels());
-    target.Resolve();
-    picture = target.Read();
+    picture = World::Get<RenderSystem>().Capture(750, 1334);
+    stats = World::Get<RenderSystem>().Stats();
   }
   int Green(int x, int y) const { return picture.At(x, picture.height - 1 - y)[1]; }
 
@@ -66,6 +62,21 @@ TEST_F(DrawTest, AHoleOpensInTheShadeWithoutSeams) {
   }
   EXPECT_TRUE(hole.IsRaycastLocationValid({300, 380}));
   EXPECT_FALSE(hole.IsRaycastLocationValid({385, 385}));
+}
+
+TEST_F(DrawTest, ACamerasCanvasGoesWithItsCamera) {
+  World::Get<RenderSystem>().WarmUp();
+  Camera& camera = GameObject::Create().Add<Camera>();
+  root.Get<Canvas>()->layer = CanvasLayer::Behind;
+  root.Get<Canvas>()->camera = camera;
+  AddButton(root, {300, 300}, "A");
+  for (const bool on : {true, false}) {
+    camera.SetEnabled(on);
+    Tap({300, 300});
+    Draw();
+    EXPECT_EQ(Green(600, 600), on ? 255 : 0);
+  }
+  EXPECT_EQ(clicks, "A");
 }
 
 TEST_F(DrawTest, LikeButtonsShareDrawCalls) {

@@ -1,6 +1,7 @@
 #include "engine/ui/draw/UiRenderer.h"
 
 #include "engine/input/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
@@ -13,6 +14,23 @@ namespace {
 constexpr float kOverhang = 100;
 
 }  // namespace
+
+void UiRenderer::WarmUp(Vec2 pixels) {
+  using Shader = DrawList::Shader;
+  const Texture sprite(4, 4, Texture::Format::Rgba, {.mipmaps = true});
+  const Texture letters(4, 4, Texture::Format::Alpha);
+  const std::pair<Shader, const Texture*> uses[] = {{Shader::Solid, nullptr},
+                                                    {Shader::Textured, &sprite},
+                                                    {Shader::Textured, &letters},
+                                                    {Shader::Grey, &sprite},
+                                                    {Shader::Hole, &sprite}};
+  const DrawList::Corner corners[] = {{{0, 0}}, {{pixels.x, 0}}, {pixels}};
+  triangles.Clear();
+  for (const auto& [shader, texture] : uses) {
+    for (const bool blend : {false, true}) triangles.Add({shader, texture, blend, {{}, pixels}}, corners, Vec4(1));
+  }
+  gl.Draw(triangles, pixels);
+}
 
 DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels) {
   std::vector<Canvas*> roots = ui.Roots();

@@ -21,6 +21,7 @@ class UiRenderer : public CanvasPainter {
     return Draw(CanvasLayer::InFront, &camera, pixels);
   }
   DrawStats DrawOverlay(Vec2 pixels) override { return Draw(CanvasLayer::Overlay, nullptr, pixels); }
+  void WarmUp(Vec2 pixels) override;
 
  private:
   DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels);
