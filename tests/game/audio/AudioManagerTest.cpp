@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/audio/SoundEffect.h"
 #include "game/state/PlayerLocalData.h"
 #include "scenes/shell/AudioManagerTemplate.h"
 #include "support/WorldTest.h"
@@ -140,6 +141,20 @@ TEST_F(AudioManagerTest, AFaultyRegistryIsAnError) {
   Instantiate([this](GameObject& root) { Build(root).AudioElements.push_back({"Coin"}); });
   Instantiate([this](GameObject& root) { Build(root).AudioElements.clear(); });
   expectedErrors = 2;
+}
+
+TEST_F(AudioManagerTest, ASoundEffectPlaysOnStartIfThereIsAService) {
+  const auto addEffect = [this] {
+    auto& effect = GameObject::Create().Add<SoundEffect>();
+    effect.ClipName = "Bounce";
+    effect.PlayOnStart = true;
+    Frames();
+  };
+  addEffect();
+  StartService();
+  EXPECT_TRUE(Playing().empty());
+  addEffect();
+  EXPECT_EQ(Playing().size(), 1u);
 }
 
 }  // namespace
