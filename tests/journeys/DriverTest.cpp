@@ -103,6 +103,20 @@ TEST_F(Driving, AVeteranIsMadeOnlyInAnEmptyFolder) {
   EXPECT_EQ(Console().Stored()["coins"].AsInt(), 7);
 }
 
+TEST_F(Driving, TheBackendFollowsTheClockAndTheNetwork) {
+  Start();
+  Console().Arrange({.lives = 1});
+  Play("clock 1210");
+  EXPECT_EQ(Console().Stored()["lives"].AsInt(), 3);
+
+  Services::BackendClient& client = World::Get<Services::BackendConnection>().Client();
+  client.Start();
+  Play("network down \n wait 12");
+  EXPECT_FALSE(client.IsAvailable());
+  Play("network up \n wait 12");
+  EXPECT_TRUE(client.IsAvailable());
+}
+
 TEST_F(Driving, OptionsWinOverTheSettingsFileAndOnlyWebLinksOpen) {
   Files::Save(DataFolder() / "settings.json", R"({"APP_TNC": "https://example.org/terms", "NEWS_TEXT": "old"})");
   StartShowcase("--set NEWS_TEXT=new");
