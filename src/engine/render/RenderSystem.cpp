@@ -35,10 +35,11 @@ void ClearFor(const Camera& camera, const Atmosphere& atmosphere) {
   ClearTo(color, GL_DEPTH_BUFFER_BIT | (ClearsColor(camera) ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-/// A software rasteriser compiles a shader anew for each way of blending and of sampling.
+/// A software rasteriser compiles a shader anew for each way of blending and of sampling, and for textures
+/// whose sides are no powers of two.
 std::vector<Material> UsualMaterials() {
-  const auto picture = [](TextureOptions options) {
-    return std::make_shared<Texture>(4, 4, Texture::Format::Rgba, options);
+  const auto picture = [](TextureOptions options, int side = 4) {
+    return std::make_shared<Texture>(side, side, Texture::Format::Rgba, options);
   };
   std::vector<Material> materials = {{.shading = Shading::Ground},
                                      {.shading = Shading::Ice},
@@ -46,7 +47,8 @@ std::vector<Material> UsualMaterials() {
                                      {.blending = Blending::Alpha},
                                      Material::Sprite(),
                                      Material::Sprite(picture({})),
-                                     Material::Sprite(picture({.mipmaps = true}))};
+                                     Material::Sprite(picture({.mipmaps = true})),
+                                     Material::Sprite(picture({.mipmaps = true}, 5))};
   for (const TexturePtr& texture : {TexturePtr(), picture({}), picture({.smooth = false, .repeat = true})}) {
     for (float gloss : {0.0f, 1.0f}) materials.push_back({.texture = texture, .gloss = gloss});
   }

@@ -149,6 +149,7 @@ TEST_F(PictureTest, CanvasesGoBehindTheWorldOrInFrontOfIt) {
   canvas.camera = camera;
   canvas.layer = CanvasLayer::Behind;
   Frames();
+  render.WarmUp();
   EXPECT_EQ(Seen({0, 0, 10}), kRed);
   EXPECT_EQ(Seen({0, 4, 10}), kGreen);
   for (CanvasLayer layer : {CanvasLayer::InFront, CanvasLayer::Overlay}) {
