@@ -47,6 +47,10 @@ TEST(ModelTest, SolidsReachTheGameClosedAndFacingOutwards) {
   }
 }
 
+TEST(ModelTest, SmoothFacesShareTheirVertices) {
+  EXPECT_EQ(Load("ball sides=12 rings=8")->FindNode("a")->mesh->vertices.size(), 12u * 7 + 2);
+}
+
 TEST(ModelTest, BonesAndBlendShapesKeepTheirSides) {
   const auto model = Load(R"(
     blend Grow variable=grow

@@ -90,7 +90,7 @@ vec3 Unit(vec3 vector) { return glm::length(vector) > 1e-12f ? glm::normalize(ve
 
 vec3 SmoothNormal(const Weld& weld, vec3 faceNormal, float crease) {
   const float least = std::cos(glm::radians(crease));
-  vec3 sum = faceNormal * 1e-6f;
+  vec3 sum(0);
   for (const auto& [normal, angle] : weld.normalsAndAngles) {
     if (glm::dot(normal, faceNormal) > least) sum += normal * angle;
   }

@@ -14,7 +14,7 @@ namespace Pelmar::Bake {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr int kPortraitSize = 384;
+constexpr int kPortraitSize = 320;
 /// A portrait is seen closer than the game ever shows the model.
 constexpr float kPortraitDetail = 2;
 constexpr std::string_view kPortraits = "SHOP_PORTRAITS_DLC";
@@ -149,7 +149,7 @@ std::vector<Job> Plan(const fs::path& content) {
 }  // namespace
 
 Step WardrobeStep() {
-  return {.name = "wardrobe", .version = kModelVersion * 100 + 2, .plan = Plan, .drawSheets = DrawWardrobeSheets};
+  return {.name = "wardrobe", .version = kModelVersion * 100 + 3, .plan = Plan, .drawSheets = DrawWardrobeSheets};
 }
 
 }  // namespace Pelmar::Bake
