@@ -3,6 +3,7 @@
 #include "bake/art/ArtStep.h"
 #include "bake/core/CopyStep.h"
 #include "bake/models/ModelStep.h"
+#include "bake/rules/RulesStep.h"
 #include "bake/sound/SoundStep.h"
 #include "bake/wardrobe/WardrobeStep.h"
 
@@ -10,7 +11,7 @@ namespace Pelmar::Bake {
 
 std::span<const Step> AllSteps() {
   static const std::vector<Step> steps = {
-      CopyStep(), ModelStep(), WardrobeStep(), SoundStep(), ArtStep(),
+      CopyStep(), RulesStep(), ModelStep(), WardrobeStep(), SoundStep(), ArtStep(),
   };
   return steps;
 }
