@@ -1,5 +1,7 @@
 #include "game/framework/utils/RxExtensions.h"
 
+#include "game/shell/audio/AudioManager.h"
+
 namespace Pelmar::Utils {
 
 Stream<> ObservableExtensions::AsAsyncOperationSafeObservable(AsyncOperationPtr operation, Progress progress) {
@@ -13,6 +15,17 @@ Stream<> ObservableExtensions::AsAsyncOperationSafeObservable(AsyncOperationPtr 
       })
       .First()
       .Share();
+}
+
+Sequence SequenceExtensions::AppendFX(Sequence sequence, const std::string& clipName) {
+  const auto audio = AudioManager::Instance();
+  const std::optional<float> seconds = audio ? audio->TryGetFxDuration(clipName) : std::nullopt;
+  if (!seconds) return sequence;
+  return sequence
+      .AppendCallback([audio, clipName] {
+        if (audio) audio->PlayFX(clipName);
+      })
+      .AppendInterval(*seconds);
 }
 
 }  // namespace Pelmar::Utils

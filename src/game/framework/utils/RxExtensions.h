@@ -15,6 +15,17 @@ struct ProgressNotifier : Subject<float> {
   }
 };
 
+/// Starts `work` now, once, and keeps it going for as long as `owner` lasts, whoever listens. Listeners hear what comes
+/// after they subscribe; errors are theirs to report.
+template <class T>
+Stream<T> RunFor(const Owner& owner, const Stream<T>& work) {
+  const Subject<T> result;
+  work.Subscribe(
+      owner, [result](const T& value) { result.OnNext(value); }, [result](const Error& error) { result.OnError(error); },
+      [result] { result.OnCompleted(); });
+  return result;
+}
+
 inline namespace ObservableExtensions {
 
 /// Emits once when the operation is done, or fails with its error. All subscribers share one watch, which the first

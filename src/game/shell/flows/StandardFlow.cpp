@@ -1,0 +1,73 @@
+#include "game/shell/flows/StandardFlow.h"
+
+#include "engine/core/Log.h"
+#include "engine/rx/Rx.h"
+#include "game/framework/Logger.h"
+#include "game/shell/SplashScreenTaskManager.h"
+#include "game/state/IStateHolder.h"
+
+namespace Pelmar::Core::inline Flows {
+namespace {
+
+Stream<> SceneStarted(Mode mode) {
+  if (mode == Mode::Menu) return Broker::Receive<MenuSceneStartedMessage>().AsUnit().DelayFrame(1);
+  if (mode == Mode::AR) return Broker::Receive<ARSceneStartedMessage>().AsUnit();
+  return Broker::Receive<RunSceneStartedMessage>().AsUnit();
+}
+
+}  // namespace
+
+void StandardFlow::ArmAsInitial() {
+  AbstractFlow::ArmAsInitial();
+  ListenForMenuStarts();
+  ReceiveSingleMessage<CoreStartMessage>([this](const CoreStartMessage& message) { OnCoreStart(message); });
+}
+
+void StandardFlow::Arm() {
+  AbstractFlow::Arm();
+  ReceiveMessage<DisplayTapToStartMessage>(OnDisplayTapToStart);
+  // PENDING(run): ReceiveMessage<GameStartedMessage>(OnGameStarted);
+  ListenForMenuStarts();
+  ReceiveMessage<EndRunMessage>(OnEndRun);
+}
+
+void StandardFlow::ListenForMenuStarts() {
+  if (!menuStarts) menuStarts = ReceiveMessage<MenuSceneStartingMessage>(OnMenuStating);
+}
+
+void StandardFlow::OnCoreStart(const CoreStartMessage& message) {
+  const std::string_view scene = NameOf(message.Mode);
+  SceneStarted(message.Mode).First().Subscribe(UntilDisabled(), [this] { Arm(); });
+  SplashScreenTaskManager& tasks = *SplashScreenTaskManager::Instance();
+  tasks.EnqueueTask("Initialize", Initialize).EnqueueTask("Initialize character", InitializeActiveCharacterManager);
+  EnqueueLoadSceneTask(tasks, "Starting game", scene);
+}
+
+Stream<> StandardFlow::Initialize() {
+  // PENDING(prompts): the update popup
+  return {};
+}
+
+void StandardFlow::OnMenuStating() {
+  SplashScreenTaskManager::Instance()->EnqueueTask("Loading gear", [] {
+    // Without these an item merely keeps its first look.
+    return Hub().LoadStagesBundles().Catch([](const Error& error) {
+      Logger::LogException("StandardFlow", error);
+      return Stream<>();
+    });
+  });
+}
+
+void StandardFlow::OnDisplayTapToStart() {
+  // PENDING(run): TapToPlayController::Display(), TapToPlayHands::FadeIn()
+}
+
+void StandardFlow::OnGameStarted() {
+  // PENDING(run): TapToPlayHands::FadeOut()
+}
+
+void StandardFlow::OnEndRun(const EndRunMessage&) {
+  // PENDING(run): GameEngine::EndRun(message.LevelResult, DisplayOptions::None)
+}
+
+}  // namespace Pelmar::Core::inline Flows

@@ -1,0 +1,183 @@
+#include "game/state/StateHolder.h"
+
+#include "engine/host/Application.h"
+#include "engine/scene/SceneManager.h"
+#include "game/framework/utils/RxExtensions.h"
+#include "game/levels/LevelDescriptor.h"
+#include "game/menu/popuptext/PopupTextManager.h"
+#include "game/shell/SceneLoader.h"
+#include "game/shell/SplashScreenTaskManager.h"
+#include "game/shell/flows/TutorialFlowsManager.h"
+#include "game/state/PelmarBackendPlatform.h"
+#include "game/state/statistics/SessionStatisticsV2.h"
+#include "game/store/ShopDataManager.h"
+
+namespace Pelmar::Core {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr char kWipeKey[] = "PlayerPrefsClearedOnBuildVersion";
+
+SplashScreenTaskManager& Tasks() { return *SplashScreenTaskManager::Instance(); }
+
+}  // namespace
+
+void StateHolder::Awake() {
+  BehaviourSingleton::Awake();
+  KeepAcrossScenes(Object());
+  logger.Log(std::string(Constants::GAME_VERSION) + "START");
+  // PENDING(social): read "devicePushRegistrationID" here; the push decision one frame after Start
+  PerformLocalDataMigration();
+  userPic->Set(defaultUserpic);
+  auto& application = World::Get<Application>();
+  application.verticalSync = true;
+  application.targetFrameRate = kFramesPerSecond;
+  lives.StartGiftCountdown();
+}
+
+void StateHolder::PerformLocalDataMigration() {
+  logger.LogWarning("PerformLocalDataMigration");
+  if (!World::Get<Preferences>().HasKey(kWipeKey)) LocalDataMigrationBuild185();
+}
+
+void StateHolder::LocalDataMigrationBuild185() {
+  logger.LogWarning("LocalDataMigrationBuild185");
+  auto& preferences = World::Get<Preferences>();
+  preferences.DeleteAll();
+  preferences.SetInt(kWipeKey, Constants::GAME_BUILD_VERSION);
+  preferences.Save();
+  localData = std::make_unique<PlayerLocalData>();
+}
+
+Stream<> StateHolder::LoadStagesBundles(const Progress& progress) {
+  return catalogues.LoadStagesBundles(account.Info().serverStagesBundles, progress);
+}
+
+Stream<> StateHolder::LoadShopPortraitDescriptor(const Progress& progress) {
+  return catalogues.LoadShopPortraitDescriptor(account.Info().shopPortraitDescriptorURL, progress);
+}
+
+Stream<std::shared_ptr<Map::LevelSelector>> StateHolder::LoadLevelSelector(const Progress& progress) {
+  return levels.LoadLevelSelector(account.Info().levelSelectorURL, progress);
+}
+
+Stream<PelmarLevelPtr> StateHolder::LoadLevel(const std::string& newShortCode, const Progress& progress) {
+  return levels.LoadLevel(newShortCode, progress);
+}
+
+void StateHolder::InitializeLoadedLevelFromDescriptor(LevelDescriptor& levelDescriptor) {
+  levels.InitializeLoadedLevelFromDescriptor(levelDescriptor);
+}
+
+void StateHolder::StartLevel(const std::string& shortCode) {
+  Tasks().EnqueueTask("Loading track", [self = Ref(this), shortCode] {
+    const ProgressNotifier progress;
+    const Stream<> load = Rx::Defer([=] { return self->LoadLevel(shortCode, progress.Sink()); })
+                              .Do([self] { self->SwitchToRunMode(); })
+                              .AsUnit()
+                              .Catch([self](const Error& error) {
+                                self->logger.LogWarning("Level not loaded: " + ReasonOf(error));
+                                self->ReturnFromFailedLoad();
+                                return Stream<>();
+                              });
+    return SplashScreenTaskManager::TaskObservables(load, progress);
+  });
+}
+
+void StateHolder::ReturnFromFailedLoad() {
+  constexpr float kNoticeSeconds = 2;
+  if (ActiveScene().name != NameOf(Mode::Menu)) SwitchToMenuMode();
+  Tasks().Hidden().First().Subscribe(UntilDestroyed(), [] {
+    PopupText::ShowNotice("That level couldn't be loaded.\nPlease try again.", kNoticeSeconds);
+  });
+}
+
+Stream<ServerRunEndResponse> StateHolder::EndRun(const std::string& segment, const LevelResult& levelResult) {
+  const std::string shortCode = LoadedLevel() ? LoadedLevel()->ShortCode : "";
+  if (!IsTutorialCompleted()) {
+    SessionStatisticsV2::Instance().PersistentStorage().IncInt(Constants::SessionStats::Tutorial::TotalRunsToComplete, 1);
+  }
+  playerData.LastPlayedLevelShortCode.Set(shortCode);
+  // The map may be shown before a slow reply has come; requests keep their order, so asking again gets the new stars.
+  levels.ForgetMapData();
+  const auto apply = [this, shortCode](const ServerRunEndResponse& response) { EndRunResponse(shortCode, response); };
+  return RunFor(UntilDestroyed(), AsRecord<ServerRunEndResponse>(RunEndEvent(segment, levelResult)).Do(apply));
+}
+
+LogEventRequest StateHolder::RunEndEvent(const std::string& segment, const LevelResult& levelResult) {
+  const PelmarLevelPtr level = LoadedLevel();
+  const LevelType type = level && level->Descriptor ? level->Descriptor->LevelType() : LevelType::Endless;
+  const auto stageOf = [this](const std::string& shortCode) { return playerData.GetItemData(shortCode).Stage; };
+  const int coinsCollected = 0;  // PENDING(run): RunStatistics::Instance().CoinsCollected().Value()
+  return LogEventRequest("V2_CLIENT_RUN_END_EVT")
+      .SetIntegrity(Protocol::RunOutcome{levelResult.Result == LevelResultType::Success, levelResult.IsDead})
+      .SetEventAttribute("LEVEL_SHORTCODE_ATTR", level ? level->ShortCode : "")
+      .SetEventAttribute("DEVICEOS_ATTR", Constants::GetDeviceOS())
+      .SetEventAttribute("SESSION_DURATION_ATTR", std::int64_t{0})
+      .SetEventAttribute("BUILD_VERSION_ATTR", Constants::GAME_BUILD_VERSION)
+      .SetEventAttribute("SEGMENT_NAME_ATTR", segment)
+      .SetEventAttribute("CHARACTER_SHORTCODE_ATTR", playerData.LastPlayedCharacter())
+      .SetEventAttribute("CHARACTER_STAGE_ATTR", stageOf(playerData.LastPlayedCharacter()))
+      .SetEventAttribute("LEVEL_TYPE_ATTR", static_cast<int>(type))
+      .SetEventAttribute("COINS_COLLECTED_ATTR", coinsCollected)
+      .SetEventAttribute("RUN_DISTANCE_ATTR", levelResult.Distance)
+      .SetEventAttribute("RUN_DURATION_ATTR", levelResult.Duration)
+      .SetEventAttribute("HAT_SLOT_ATTR", playerData.HatSlotContent())
+      .SetEventAttribute("HAT_SLOT_STAGE_ATTR", stageOf(playerData.HatSlotContent()))
+      .SetEventAttribute("GLASSES_SLOT_ATTR", playerData.GlassesSlotContent())
+      .SetEventAttribute("GLASSES_SLOT_STAGE_ATTR", stageOf(playerData.GlassesSlotContent()))
+      .SetEventAttribute("BACKPACK_SLOT_ATTR", playerData.BackpackSlotContent())
+      .SetEventAttribute("BACKPACK_SLOT_STAGE_ATTR", stageOf(playerData.BackpackSlotContent()))
+      .SetEventAttribute("MAIN_OBJECTIVE_VAL_ATTR", levelResult.MainObjectiveValue)
+      .SetEventAttribute("GEAR_SHORTCODE_ATTR", playerData.Gear())
+      .SetEventAttribute("GEAR_STAGE_ATTR", stageOf(playerData.Gear()))
+      .SetEventAttribute("GLOVES_SLOT_STAGE_ATTR", stageOf(playerData.GlovesSlotContent()))
+      .SetEventAttribute("GLOVES_SLOT_ATTR", playerData.GlovesSlotContent())
+      .SetDurable();
+}
+
+void StateHolder::EndRunResponse(const std::string& levelShortCode, const ServerRunEndResponse& response) {
+  if (response.LivesData) lives.HandleNewLivesData(*response.LivesData);
+  levels.ForgetMapData();
+  PendingEndRewards = PendingEndRewards.Merge({levelShortCode, response.endRewards});
+  if (const std::string& next = response.endRewards.unlockedLevel; !next.empty()) {
+    playerData.LastPlayedLevelShortCode.Set(next);
+  }
+  endRewardsArrived.OnNext();
+}
+
+void StateHolder::MakeItemOwned(const std::string& shortCode) {
+  const ShopItemPtr item = ShopDataManager::Instance()->TryGetItem(shortCode);
+  if (!item) return;
+  item->IsOwned = true;
+  const int level = playerData.InitializeItemLevel(shortCode);
+  const ServerItemLevelStats* stats = playerData.FindStats(shortCode);
+  item->Quantity.Set(stats && !stats->rarityData.levels.empty() ? stats->rarityData[level].requiredTotal : 1);
+}
+
+void StateHolder::SwitchToMenuMode() { EnqueueReplaceSceneTask(Tasks(), "Loading menu", NameOf(Mode::Menu)); }
+
+void StateHolder::SwitchToRunMode() { EnqueueReplaceSceneTask(Tasks(), "Building track", NameOf(Mode::Run)); }
+
+void StateHolder::SwitchToARMode() {
+  // PENDING(extras): ask for the camera permission; one watch, which ends with the menu
+  InternalSwitchToARMode();
+}
+
+void StateHolder::InternalSwitchToARMode() { EnqueueReplaceSceneTask(Tasks(), "Loading AR", NameOf(Mode::AR)); }
+
+void StateHolder::Restart() {
+  if (Object().IsDoomed()) return;
+  PelmarBackendPlatform::SaveSessionStats();
+  BackendClient().Reset();
+  Destroy(Object());
+  UnloadLoadedLevelUnderSplashScreen();
+  Tasks().EnqueueTask("Reloading Game", [] { return SceneLoader::Instance()->ReplaceAllScenes(Scenes::kCore); });
+}
+
+ReactiveSprite StateHolder::GetUserProfilePic(const std::string&, int, ReactiveSprite reactiveProperty) {
+  // PENDING(social): fetch and cache the picture
+  return reactiveProperty ? reactiveProperty : std::make_shared<ReactiveProperty<SpritePtr>>();
+}
+
+}  // namespace Pelmar::Core

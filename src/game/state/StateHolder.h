@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/state/AccountSync.h"
+#include "game/state/IStateHolder.h"
+#include "game/state/LevelLoader.h"
+#include "game/state/LivesCounter.h"
+
+namespace Pelmar::Core {
+
+/// The rewards of the runs since the map last showed any.
+struct PendingEndRewards {
+  PendingEndRewards Merge(const PendingEndRewards& another) const {
+    return {LevelShortCode.empty() ? another.LevelShortCode : LevelShortCode, EndRewards.Merge(another.EndRewards)};
+  }
+
+  /// The first of those runs' level; empty when there was none.
+  std::string LevelShortCode;
+  ServerEndRewards EndRewards;
+};
+
+/// The real game's hub, which mirrors the backend. Its larger jobs have classes of their own.
+class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
+ public:
+  PelmarLevelPtr LoadedLevel() const override { return levels.LoadedLevel(); }
+  std::shared_ptr<Map::LevelSelector> LevelSelector() const override { return levels.levelSelector; }
+  ReactiveSprite UserPic() const override { return userPic; }
+  ServerUpdateRelatedData UpdateRelatedData() const override { return account.Info().updateRelatedData; }
+  int MaxLives() const override { return lives.MaxLives(); }
+  float PlayerSpeed() const override { return playerData.MaxSpeed().Value(); }
+  float PlayerControl() const override { return playerData.TurnSpeed().Value(); }
+  float PlayerBoost() const override { return playerData.BoostModifier().Value(); }
+  bool FirstLevelPassed() const override { return account.Info().firstLevelPassed; }
+  /// Row L holds the experience that ends level L. Empty before the account is loaded.
+  const std::vector<PlayerLevel>& PlayerLevels() const { return account.Info().playerLevels; }
+  AccountSync& Account() { return account; }
+  LivesCounter& Lives() { return lives; }
+
+  Stream<> ConnectToServer() override { return account.ConnectToServer(); }
+  Stream<> RefreshPlayerRemoteData() override { return account.RefreshPlayerRemoteData(); }
+  Stream<std::vector<ServerTheme>> LoadMapData() override { return levels.LoadMapData(); }
+  Stream<> LoadStagesBundles(const Progress& progress = {}) override;
+  Stream<> LoadShopPortraitDescriptor(const Progress& progress = {});
+  Stream<std::shared_ptr<Map::LevelSelector>> LoadLevelSelector(const Progress& progress = {}) override;
+  Stream<PelmarLevelPtr> LoadLevel(const std::string& newShortCode, const Progress& progress = {});
+  void InitializeLoadedLevelFromDescriptor(LevelDescriptor& levelDescriptor) override;
+  void UnloadLoadedLevelUnderSplashScreen() override { levels.UnloadLoadedLevelUnderSplashScreen(); }
+  void UnloadLoadedLevel() { levels.UnloadLoadedLevel(); }
+
+  void StartLevel(const std::string& shortCode) override;
+  Stream<ServerRunEndResponse> EndRun(const std::string& segment, const LevelResult& levelResult) override;
+  /// After each run's reply has been applied, however late it comes.
+  Stream<> EndRewardsArrived() const { return endRewardsArrived; }
+  void SetLivesAmount(ServerGrantLives grant) override { lives.SetLivesAmount(grant); }
+  void MakeItemOwned(const std::string& shortCode) override;
+
+  void SwitchToMenuMode() override;
+  void SwitchToRunMode() override;
+  void SwitchToARMode() override;
+  /// Starts the game anew under the loading screen. This hub is gone at the end of the frame.
+  void Restart();
+
+  ReactiveSprite GetUserProfilePic(const std::string& fbUserID, int preferredSize = 128,
+                                   ReactiveSprite reactiveProperty = nullptr) override;
+
+  SpritePtr defaultUserpic;
+  Core::PendingEndRewards PendingEndRewards;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void PerformLocalDataMigration();
+  void LocalDataMigrationBuild185();
+  void ReturnFromFailedLoad();
+  LogEventRequest RunEndEvent(const std::string& segment, const LevelResult& levelResult);
+  void EndRunResponse(const std::string& levelShortCode, const ServerRunEndResponse& response);
+  void InternalSwitchToARMode();
+
+  Logger logger{"StateHolder", true};
+  ReactiveSprite userPic = std::make_shared<ReactiveProperty<SpritePtr>>();
+  LivesCounter lives{playerData};
+  LevelLoader levels;
+  AccountSync account{*this};
+  Subject<> endRewardsArrived;
+};
+
+}  // namespace Pelmar::Core
