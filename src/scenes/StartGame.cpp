@@ -6,6 +6,10 @@
 #include "engine/core/World.h"
 #include "engine/host/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/framework/GameTypes.h"
+#include "game/shell/SplashScreenTaskManager.h"
+#include "scenes/menu/MenuScene.h"
+#include "scenes/shell/ShellScenes.h"
 #include "services/backend/BackendConnection.h"
 
 namespace Pelmar::Scenes {
@@ -30,8 +34,10 @@ void ConnectBackend(const LaunchOptions& options) {
 
 void LoadFirstScene() {
   SceneManager& scenes = World::Get<SceneManager>();
-  scenes.Register("SplashScreen", [](GameObject&) {});
-  scenes.LoadAsync("SplashScreen", SceneManager::LoadMode::Single);
+  scenes.Register(SplashScreen, BuildSplashScreenScene);
+  scenes.Register(kCore, BuildCoreScene);
+  scenes.Register("Menu", BuildMenuScene);
+  scenes.LoadAsync(SplashScreen, SceneManager::LoadMode::Single);
 }
 
 }  // namespace
@@ -50,6 +56,9 @@ void StartGame(World&, const LaunchOptions& options) {
   LoadFirstScene();
 }
 
-bool IsLoading() { return World::Get<SceneManager>().LoadedNames().empty(); }
+bool IsLoading() {
+  const auto tasks = SplashScreenTaskManager::Instance();
+  return tasks ? tasks->IsShown() : World::Get<SceneManager>().LoadedNames().empty();
+}
 
 }  // namespace Pelmar::Scenes

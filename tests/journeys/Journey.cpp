@@ -76,6 +76,12 @@ bool Journey::Shows(std::string_view text) {
                              [text](const Json& shown) { return shown["text"].AsString()->find(text) != text.npos; });
 }
 
+Json Journey::ExpectShownIsStored() {
+  const Json player = Play("player");
+  EXPECT_EQ(player["shown"].Dump(true), player["stored"].Dump(true));
+  return player["shown"];
+}
+
 void Journey::ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }
 
 Drive::Driver& Journey::GetDriver() {

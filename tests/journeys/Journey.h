@@ -34,6 +34,8 @@ class Journey : public ::testing::Test {
   std::string Refused(std::string_view command);
   /// Whether a visible text contains `text`.
   bool Shows(std::string_view text);
+  /// Expects the game's copy of the player to equal the backend's, and returns it.
+  Json ExpectShownIsStored();
   /// Allows errors that contain `text` from now on, and requires at least one.
   void ExpectError(std::string text);
 

@@ -16,6 +16,7 @@ constexpr std::pair<std::string_view, Command*> kCommands[] = {
     {"screen", Commands::Screen},
     {"shot", Commands::Shot},
     {"monkey", Commands::Monkey},
+    {"player", Commands::Player},
     {"network", Commands::Network},
     {"clock", Commands::Clock},
     {"background", Commands::Background},

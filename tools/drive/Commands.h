@@ -22,6 +22,7 @@ namespace Commands {
 Command Wait, Until, Screen, Shot, Hash, Stats;  // commands/Watching.cpp
 Command Tap, Press, Move, Release, Monkey;       // commands/Touching.cpp
 Command Network, Clock, Background, Foreground;  // commands/Surroundings.cpp
+Command Player;                                  // commands/Player.cpp
 
 }  // namespace Commands
 }  // namespace Pelmar::Drive

@@ -8,8 +8,10 @@ namespace Pelmar::Core {
 
 Stream<> SceneLoader::LoadScene(std::string sceneName, const Progress& progress) {
   auto& scenes = World::Get<SceneManager>();
-  return RunFor(UntilDestroyed(), AsAsyncOperationSafeObservable(scenes.LoadAsync(sceneName), progress)
-                                      .Do([&scenes, sceneName] { scenes.SetActive(sceneName); }));
+  return RunFor(UntilDestroyed(),
+                AsAsyncOperationSafeObservable(scenes.LoadAsync(sceneName), progress).Do([&scenes, sceneName] {
+                  scenes.SetActive(sceneName);
+                }));
 }
 
 Stream<> SceneLoader::UnloadScene(std::string sceneName, const Progress& progress) {

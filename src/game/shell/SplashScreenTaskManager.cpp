@@ -55,7 +55,8 @@ void SplashScreenTaskManager::ProcessNextTask() {
   Rx::Timer(kSecondsBeforeBar, Clock::Real).Subscribe(taskSubscription, [this] {
     splashScreenCanvas->SetProgressbarVisible(true);
   });
-  work.ProgressObservable.value_or(ticks.Select([](int tick) { return static_cast<float>(tick) * kFakeProgressPerTick; }))
+  work.ProgressObservable
+      .value_or(ticks.Select([](int tick) { return static_cast<float>(tick) * kFakeProgressPerTick; }))
       .Subscribe(taskSubscription, [this](float progress) { splashScreenCanvas->AdjustProgress(progress); });
   const auto complete = [this] {
     taskSubscription.Clear();

@@ -76,10 +76,11 @@ Stream<> AccountSync::RefreshPlayerRemoteData() {
     logger.Log(ErrorText(error));
     ReportConnectionToServerFail(error);
   };
-  return RunFor(requests, AsObservable(Services::AccountDetailsRequest{BuildVersionAndDevice()})
-                              .Do([this](const Services::AccountDetailsResponse& reply) { AccountDetailsResponse(reply); })
-                              .DoOnError(fail)
-                              .AsUnit());
+  return RunFor(requests,
+                AsObservable(Services::AccountDetailsRequest{BuildVersionAndDevice()})
+                    .Do([this](const Services::AccountDetailsResponse& reply) { AccountDetailsResponse(reply); })
+                    .DoOnError(fail)
+                    .AsUnit());
 }
 
 void AccountSync::AccountDetailsResponse(const Services::AccountDetailsResponse& response) {

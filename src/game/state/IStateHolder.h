@@ -33,7 +33,9 @@ class IStateHolder : public Component {
   virtual bool FirstLevelPassed() const = 0;
 
   /// Null before it is loaded.
-  const Core::ShopPortraitsDescriptor* ShopPortraitsDescriptor() const { return catalogues.shopPortraitsDescriptor.get(); }
+  const Core::ShopPortraitsDescriptor* ShopPortraitsDescriptor() const {
+    return catalogues.shopPortraitsDescriptor.get();
+  }
   const std::vector<CharactersDescriptor>& CharactersDescriptors() const { return catalogues.charactersDescriptors; }
   const std::vector<GearDescriptor>& GearDescriptors() const { return catalogues.gearDescriptors; }
   const std::vector<AccessoriesDescriptor>& AccessoriesDescriptors() const { return catalogues.accessoriesDescriptors; }

@@ -9,7 +9,7 @@ namespace {
 /// Gives the whole seconds that have passed since it last did.
 Stream<int> PassingSeconds() {
   constexpr double kRounding = 1e-3;
-  constexpr double kLongestGap = 7 * 86400;
+  static constexpr double kLongestGap = 7 * 86400;
   return Rx::EveryUpdate()
       .Select([counted = Time::Wall()]() mutable {
         const double passed = std::floor((Time::Wall() - counted) / Constants::Second + kRounding);

@@ -95,7 +95,8 @@ void StateHolder::ReturnFromFailedLoad() {
 Stream<ServerRunEndResponse> StateHolder::EndRun(const std::string& segment, const LevelResult& levelResult) {
   const std::string shortCode = LoadedLevel() ? LoadedLevel()->ShortCode : "";
   if (!IsTutorialCompleted()) {
-    SessionStatisticsV2::Instance().PersistentStorage().IncInt(Constants::SessionStats::Tutorial::TotalRunsToComplete, 1);
+    SessionStatisticsV2::Instance().PersistentStorage().IncInt(Constants::SessionStats::Tutorial::TotalRunsToComplete,
+                                                               1);
   }
   playerData.LastPlayedLevelShortCode.Set(shortCode);
   // The map may be shown before a slow reply has come; requests keep their order, so asking again gets the new stars.

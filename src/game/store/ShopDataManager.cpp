@@ -23,7 +23,8 @@ Stream<> ShopDataManager::LoadShopData() {
     return Rx::Return();
   }
   return AsRecord<ServerShopDataResponse>(SetBuildVersionAndDevice(LogEventRequest("V2_LIST_SHOP_EVT")))
-      .SelectMany([self = Ref(this)](const ServerShopDataResponse& response) { return self->ProcessShopData(response); });
+      .SelectMany(
+          [self = Ref(this)](const ServerShopDataResponse& response) { return self->ProcessShopData(response); });
 }
 
 Stream<> ShopDataManager::ProcessShopData(const ServerShopDataResponse& response) {
@@ -58,7 +59,9 @@ void ShopDataManager::AddCategory(const ServerVirtualGoods& section, ShopItemCat
   }
 }
 
-ShopItemPtr ShopDataManager::TryGetItem(const std::string& shortCode) const { return GetValueOrDefault(items, shortCode); }
+ShopItemPtr ShopDataManager::TryGetItem(const std::string& shortCode) const {
+  return GetValueOrDefault(items, shortCode);
+}
 
 bool ShopDataManager::IsOwned(const std::string& shortCode) const {
   const ShopItemPtr item = TryGetItem(shortCode);

@@ -33,7 +33,9 @@ std::string FormatCoinsCost(const ShopItem& item, bool blueBorder) {
   return Price("coins", blueBorder, item.Currency1Cost);
 }
 
-std::string FormatGemsCost(const ShopItem& item, bool blueBorder) { return Price("gems", blueBorder, item.Currency2Cost); }
+std::string FormatGemsCost(const ShopItem& item, bool blueBorder) {
+  return Price("gems", blueBorder, item.Currency2Cost);
+}
 
 std::string FormatCost(const ShopItem& item, bool blueBorder) {
   if (item.Currency1Cost > 0) return FormatCoinsCost(item, blueBorder);

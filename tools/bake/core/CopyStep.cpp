@@ -23,6 +23,11 @@ std::vector<Job> Plan(const fs::path& content) {
     const std::string target = "rules/" + NameBelow(file, content) + ".json";
     jobs.push_back({{file}, "", [=] { return Outputs{{target, ReadSourceJson(file).Dump(true)}}; }});
   }
+  for (const fs::path& file : FindSources(content / "bundles", ".json")) {
+    const std::string name = NameBelow(file, content / "bundles");
+    const std::string target = "bundles/" + name + "/" + name + ".json";
+    jobs.push_back({{file}, "", [=] { return Outputs{{target, ReadSourceJson(file).Dump()}}; }});
+  }
   return jobs;
 }
 

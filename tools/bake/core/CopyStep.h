@@ -4,7 +4,7 @@
 
 namespace Pelmar::Bake {
 
-/// The fonts, and the rules (economy and levels) without their comments.
+/// The fonts; the rules (economy and levels) and the bundles that are one JSON file, without their comments.
 Step CopyStep();
 
 }  // namespace Pelmar::Bake

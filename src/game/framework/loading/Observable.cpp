@@ -5,6 +5,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Bundles.h"
 #include "engine/assets/Url.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
@@ -91,7 +92,8 @@ void AnnounceObjectLoad(const BundlePtr& bundle, const std::string& name, const 
 }
 
 void ThrowObjectNotFound(const BundlePtr& bundle, const std::string& name, const std::type_info& type) {
-  throw AssetError(fmt::format("Object '{0}' of type '{1}' not found in bundle '{2}", name, TypeName(type), bundle->Name()));
+  throw AssetError(
+      fmt::format("Object '{0}' of type '{1}' not found in bundle '{2}", name, TypeName(type), bundle->Name()));
 }
 
 Stream<Ref<GameObject>> LoadTemplateFromBundle(const BundlePtr& bundle, const std::string& name,

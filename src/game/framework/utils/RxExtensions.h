@@ -21,8 +21,8 @@ template <class T>
 Stream<T> RunFor(const Owner& owner, const Stream<T>& work) {
   const Subject<T> result;
   work.Subscribe(
-      owner, [result](const T& value) { result.OnNext(value); }, [result](const Error& error) { result.OnError(error); },
-      [result] { result.OnCompleted(); });
+      owner, [result](const T& value) { result.OnNext(value); },
+      [result](const Error& error) { result.OnError(error); }, [result] { result.OnCompleted(); });
   return result;
 }
 

@@ -49,7 +49,9 @@ Stream<> ContentCatalogues::LoadShopPortraitDescriptor(const std::string& url, c
   }
   if (url.empty()) throw std::runtime_error("Unable to load shop portrain descriptor");
   Logger::Log(this, "Loading shopPortraitsDescriptor from " + Url::ForLog(url));
-  const auto keep = [this](const std::shared_ptr<ShopPortraitsDescriptor>& loaded) { shopPortraitsDescriptor = loaded; };
+  const auto keep = [this](const std::shared_ptr<ShopPortraitsDescriptor>& loaded) {
+    shopPortraitsDescriptor = loaded;
+  };
   return RunFor(downloads, Observable::LoadShopPortraitDescriptor(url, progress).Do(keep)).AsUnit();
 }
 

@@ -35,16 +35,17 @@ const ObjectTemplate& CharactersRedboxDescriptor::GetRandomCharacter() const {
 
 std::shared_ptr<StageTexturesFile> StageTexturesFile::Load(AssetSource& source, std::string_view file) {
   const auto catalogue = std::make_shared<StageTexturesFile>();
-  const Json list = ReadJsonFile(source, file);
-  for (const Json& item : list.Items()) {
+  const Json lists = ReadJsonFile(source, file);
+  // Its one list is named after the kind of item.
+  if (lists.Members().empty()) return catalogue;
+  for (const Json& item : lists.Members().front().second.Items()) {
     IStageTexturesProvider& entry = catalogue->entries.emplace_back();
     entry.shortCode = item["shortCode"].AsString().value_or("");
     for (const Json& stage : item["stageTextures"].Items()) {
       const std::string name = stage.AsString().value_or("");
-      entry.stageTextures.push_back(
-          name.empty() ? nullptr
-                       : std::make_shared<Texture>(Image::DecodePng(source.Read(name), name),
-                                                   TextureOptions{.smooth = false}));
+      entry.stageTextures.push_back(name.empty() ? nullptr
+                                                 : std::make_shared<Texture>(Image::DecodePng(source.Read(name), name),
+                                                                             TextureOptions{.smooth = false}));
     }
   }
   return catalogue;

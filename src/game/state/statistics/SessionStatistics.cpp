@@ -7,7 +7,8 @@ namespace Pelmar::Core {
 
 std::string SessionStatistics::Report::ToString() const {
   return fmt::format(
-      "[SessionStatistics.Report Duration: {0}, TutorialCompleted: {1}, CompletedLevelsNumber: {2}, LevelAttempts: {3}, "
+      "[SessionStatistics.Report Duration: {0}, TutorialCompleted: {1}, CompletedLevelsNumber: {2}, LevelAttempts: "
+      "{3}, "
       "BottomNavClicks: {4}, Timestamp {5}]",
       Duration, TutorialCompleted, CompletedLevelsNumber, ConvertToString(LevelAttempts),
       ConvertToString(BottomNavClicks), Timestamp);

@@ -47,18 +47,19 @@ void SessionStatisticsV2::StartTutorialSession() {
 
 void SessionStatisticsV2::BankTutorialTime() {
   const float counted = sessionStorage.GetTimer(Keys::TutorialSessionDuration);
-  persistentStorage.IncFloat(Keys::TotalDurationToComplete, std::max(0.0f, counted - std::exchange(bankedSeconds, counted)));
+  persistentStorage.IncFloat(Keys::TotalDurationToComplete,
+                             std::max(0.0f, counted - std::exchange(bankedSeconds, counted)));
 }
 
 std::string SessionStatisticsV2Extensions::FormatTutorialStats(const StatisticsStorage& storage) {
   const auto attempts = [&storage](const char* key) {
     return storage.GetCustomData<std::vector<RunAttempt>>(key).value_or(std::vector<RunAttempt>());
   };
-  return ToJson(TutorialStats{IsTutorialCompleted(), storage.GetInt(Keys::NumSessionsToComplete),
-                              storage.GetFloat(Keys::TotalDurationToComplete), storage.GetInt(Keys::TotalRunsToComplete),
-                              storage.GetInt(Keys::NumRunsToComplete1stLevel),
-                              storage.GetInt(Keys::NumRunsToComplete2ndLevel), attempts(Keys::Level1Data),
-                              attempts(Keys::Level2Data)})
+  return ToJson(TutorialStats{
+                    IsTutorialCompleted(), storage.GetInt(Keys::NumSessionsToComplete),
+                    storage.GetFloat(Keys::TotalDurationToComplete), storage.GetInt(Keys::TotalRunsToComplete),
+                    storage.GetInt(Keys::NumRunsToComplete1stLevel), storage.GetInt(Keys::NumRunsToComplete2ndLevel),
+                    attempts(Keys::Level1Data), attempts(Keys::Level2Data)})
       .Dump();
 }
 
