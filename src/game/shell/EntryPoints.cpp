@@ -1,5 +1,6 @@
 #include "game/shell/EntryPoints.h"
 
+#include "game/character/ActiveCharacterManager.h"
 #include "game/shell/SplashScreenTaskManager.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/flows/Messages.h"
@@ -67,7 +68,7 @@ void Menu::EntryPoint::Start() {
 }
 
 void Menu::EntryPoint::OnDestroy() {
-  // PENDING(character): if (const auto characters = ActiveCharacterManager::Instance()) characters->Reset();
+  if (const auto characters = ActiveCharacterManager::Instance()) characters->Reset();
 }
 
 void Run::EntryPoint::Start() {

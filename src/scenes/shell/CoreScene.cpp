@@ -1,4 +1,5 @@
 #include "engine/ui/Sprite.h"
+#include "game/character/ActiveCharacterManager.h"
 #include "game/menu/popuptext/PopupTextManager.h"
 #include "game/shell/EntryPoints.h"
 #include "game/shell/flows/StandardFlow.h"
@@ -9,6 +10,7 @@
 #include "game/store/ShopDataManager.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/StartGame.h"
+#include "scenes/character/Catalogues.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/shell/AudioManagerTemplate.h"
 #include "scenes/shell/ShellScenes.h"
@@ -24,7 +26,7 @@ IStateHolder& BuildStateHolder(GameObject& root) {
   root.Add<PelmarBackendPlatform>();
   auto& hub = root.Add<StateHolder>();
   hub.defaultUserpic = Sprite::Get("icons/userpic");
-  // PENDING(character): FillCatalogues(hub.catalogues);
+  FillCatalogues(hub.catalogues);
   return hub;
 }
 
@@ -33,6 +35,12 @@ void BuildEntryPoint(GameObject& root) {
   entry.mode = static_cast<Mode>(World::Get<LaunchOptions>().mode);
   entry.stateHolderTemplate = BuildStateHolder;
   // PENDING(extras): entry.testRunStateHolderTemplate
+}
+
+void BuildCharacterManager(GameObject& root) {
+  auto& manager = root.Add<ActiveCharacterManager>();
+  manager.originObject = root.AddChild("Origin");
+  manager.pivotPoint = root.AddChild("Pivot");
 }
 
 template <class Flow>
@@ -97,6 +105,7 @@ void BuildCoreScene(GameObject& scene) {
   BuildEntryPoint(scene.AddChild("EntryPoint"));
   BuildAudioManager(scene.AddChild("AudioManager"), []() -> PlayerLocalData& { return Hub().LocalData(); });
   scene.AddChild("ShopDataManager").Add<ShopDataManager>();
+  BuildCharacterManager(scene.AddChild("ActiveCharacterManager"));
   BuildPopupTexts(scene.AddChild("PopupTexts"));
   BuildScreenMask(scene.AddChild("ScreenMask"));
   BuildFlows(scene.AddChild("Flows"));

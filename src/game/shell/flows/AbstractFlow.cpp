@@ -2,6 +2,7 @@
 
 #include "engine/assets/Preferences.h"
 #include "engine/rx/Rx.h"
+#include "game/character/ActiveCharacterManager.h"
 
 namespace Pelmar::Core::inline Flows {
 
@@ -20,8 +21,7 @@ void AbstractFlow::SaveCompletedToPrefs() const {
 }
 
 Stream<> AbstractFlow::InitializeActiveCharacterManager() {
-  // PENDING(character): ActiveCharacterManager::Instance()->CreateCharacter();
-  return Rx::Return();
+  return ActiveCharacterManager::Instance()->CreateCharacter();
 }
 
 }  // namespace Pelmar::Core::inline Flows

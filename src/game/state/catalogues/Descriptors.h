@@ -4,9 +4,13 @@
 #include <stdexcept>
 
 #include "engine/assets/AssetSource.h"
+#include "engine/render/Material.h"
 #include "game/framework/Game.h"
 
 namespace Pelmar {
+namespace Engine {
+class Mesh;
+}
 class CharacterSetupScript;
 using ObjectTemplate = std::function<void(GameObject& root)>;
 }  // namespace Pelmar
@@ -90,7 +94,9 @@ enum class GearComponentType { Ski, Poles, Board };
 
 struct GearComponent {
   GearComponentType Type = GearComponentType::Ski;
-  ObjectTemplate part;
+  /// Skinned to the bones that every rider has.
+  std::shared_ptr<Engine::Mesh> Mesh;
+  std::vector<Material> Materials;
 };
 
 struct Gear : IStageTexturesProvider {
