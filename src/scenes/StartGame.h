@@ -18,7 +18,7 @@ struct LaunchOptions {
   Mode mode = Mode::Menu;
   /// Seeds the embedded backend's draws.
   std::uint64_t seed = 0;
-  /// Every reply of the embedded backend comes on exactly the next frame.
+  /// Every reply of the backend comes on exactly the next frame.
   bool lockstep = false;
 };
 

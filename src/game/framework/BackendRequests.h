@@ -39,15 +39,17 @@ inline namespace BackendRequestRxExtensions {
 template <class Request>
 Stream<typename Request::Response> AsObservable(Request request) {
   using Response = typename Request::Response;
-  return Rx::Defer([request = std::move(request)]() -> Stream<Response> {
-           const Subject<Response> reply;
-           BackendClient().Send(request, [reply](const Response& response) {
-             if (!response.HasErrors()) return reply.Resolve(response);
-             reply.OnError(std::make_exception_ptr(BackendResponseErrorException(response)));
-           });
-           return reply;
-         })
-      .Share();
+  const Subject<Response> reply;
+  const auto unsent = std::make_shared<std::optional<Request>>(std::move(request));
+  return Rx::Defer([reply, unsent]() -> Stream<Response> {
+    if (const std::optional<Request> first = std::exchange(*unsent, std::nullopt)) {
+      BackendClient().Send(*first, [reply](const Response& response) {
+        if (!response.HasErrors()) return reply.Resolve(response);
+        reply.OnError(std::make_exception_ptr(BackendResponseErrorException(response)));
+      });
+    }
+    return reply;
+  });
 }
 
 /// The reply's script data as a record.

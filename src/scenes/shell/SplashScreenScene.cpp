@@ -1,3 +1,4 @@
+#include "engine/render/RenderSystem.h"
 #include "game/shell/EntryPoints.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/SplashScreenCanvas.h"
@@ -50,6 +51,8 @@ void BuildSplashScreenScene(GameObject& scene) {
   services.Add<SceneLoader>();
   services.Add<SplashScreenTaskManager>().splashScreenCanvas = BuildLoadingScreen(scene.AddChild("LoadingScreen"));
   services.Add<Pelmar::SplashScreen::EntryPoint>();
+  // Once the loading screen is up, so that no shader is compiled in the middle of a run.
+  Rx::Every(Phase::Draw).Skip(1).First().Subscribe(scene.UntilDestroyed(), [] { World::Get<RenderSystem>().WarmUp(); });
 }
 
 }  // namespace Pelmar::Scenes

@@ -34,8 +34,10 @@ std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
 
 class HttpTransport final : public BackendTransport {
  public:
-  explicit HttpTransport(const std::string& url)
-      : address(url + Protocol::kRequestPath), loopback(Protocol::IsLoopback(PartOf(url, CURLUPART_HOST))) {
+  HttpTransport(const std::string& url, bool waits)
+      : address(url + Protocol::kRequestPath),
+        loopback(Protocol::IsLoopback(PartOf(url, CURLUPART_HOST))),
+        lockstep(waits) {
     const std::string scheme = PartOf(url, CURLUPART_SCHEME);
     if (scheme != "https" && !(scheme == "http" && loopback)) {
       throw std::runtime_error("the backend's address must be https://, or http:// on this computer");
@@ -89,6 +91,10 @@ class HttpTransport final : public BackendTransport {
   void Advance() {
     int running = 0;
     curl_multi_perform(multi, &running);
+    while (lockstep && running > 0) {
+      curl_multi_poll(multi, nullptr, 0, kAttemptMilliseconds, nullptr);
+      curl_multi_perform(multi, &running);
+    }
   }
 
   Delivery End(CURL* easy) {
@@ -100,6 +106,7 @@ class HttpTransport final : public BackendTransport {
 
   std::string address;
   bool loopback;
+  bool lockstep;
   CURLM* multi = nullptr;
   curl_slist* headers = nullptr;
   std::map<CURL*, Delivery> attempts;
@@ -107,8 +114,8 @@ class HttpTransport final : public BackendTransport {
 
 }  // namespace
 
-std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url) {
-  return std::make_unique<HttpTransport>(url);
+std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url, bool lockstep) {
+  return std::make_unique<HttpTransport>(url, lockstep);
 }
 
 }  // namespace Pelmar::Services

@@ -7,8 +7,8 @@
 
 namespace Pelmar::Services {
 
-/// Posts requests to the hosted backend at `url`, never waiting. Throws std::runtime_error unless the address is
-/// https://, whose certificate is then verified, or http:// on loopback.
-std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url);
+/// Posts requests to the hosted backend at `url`, never waiting unless in `lockstep`. Throws std::runtime_error unless
+/// the address is https://, whose certificate is then verified, or http:// on loopback.
+std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url, bool lockstep = false);
 
 }  // namespace Pelmar::Services

@@ -72,10 +72,6 @@ std::vector<Job> Plan(const fs::path& content) {
   if (sources.empty()) return {};
   std::vector<Job> jobs = {CatalogueJob(sources)};
   for (const Source& source : sources) jobs.push_back(RenderJob(source));
-  for (const fs::path& file : FindSources(content / "art", ".json")) {
-    const std::string target = fmt::format("builtin/{}.json", NameBelow(file, content));
-    jobs.push_back({{file}, target, [=] { return Outputs{{target, ReadSourceJson(file).Dump()}}; }});
-  }
   return jobs;
 }
 

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "engine/scene/SceneManager.h"
+#include "game/state/StateHolder.h"
+#include "journeys/Journey.h"
+#include "support/ServerProcess.h"
+
+namespace Pelmar::Testing {
+namespace {
+
+class Starting : public Journey {
+ protected:
+  static constexpr char kPastOnboarding[] =
+      "--pref OnboardStage1=1 --pref OnboardStage2=1 --pref OnboardStage3=1 --pref OnboardStage4=1 --pref Tutorial=0";
+
+  void StartOn(const std::string& url) { Start(std::string(kPastOnboarding) + " --backend " + url); }
+
+  TempFolder serverData;
+};
+
+TEST_F(Starting, AServerThatIsDownIsReportedAndRetried) {
+  std::optional<ServerProcess> server(std::in_place, serverData.Path());
+  const std::string url = server->Url();
+  const int port = server->Port();
+  server.reset();
+  ExpectError("can't be reached");
+  StartOn(url);
+  Play("wait 14");
+  EXPECT_TRUE(Shows("Connecting to server"));
+  Play("until text \"The server can't be reached.\" 2");
+
+  server.emplace(serverData.Path(), port);
+  Play("wait 0.5 \n tap text \"Retry\" \n until scene Menu");
+  EXPECT_EQ(ExpectShownIsStored()["lives"].AsInt(), 5);
+}
+
+TEST_F(Starting, ARestartLeavesOneHubAndNothingStale) {
+  Start("--account veteran");
+  const auto settle = [this] {
+    const Json stats = Play("wait 1 \n until scene Menu \n wait 5 \n stats");
+    return std::tuple(*stats["objects"].AsInt(), *stats["subscriptions"].AsInt(), *stats["tweens"].AsInt());
+  };
+  const auto before = settle();
+  const Ref<StateHolder> first = StateHolder::Instance();
+  first->RefreshPlayerRemoteData();
+  first->Restart();
+  EXPECT_EQ(settle(), before);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(World::Get<SceneManager>().Kept().GetAllInChildren<IStateHolder>().size(), 1u);
+  ExpectShownIsStored();
+}
+
+TEST_F(Starting, ALaterOrOddAccountReplyTakesNothingOff) {
+  Start("--account veteran");
+  Play("until scene Menu");
+  const int price = Player().WheelOfFortuneSpinPrice;
+  Player().SetGear("GEAR_SNOWBOARD_BASIC");
+  Hub().RefreshPlayerRemoteData();
+  Play("wait 0.2");
+  EXPECT_EQ(Player().Gear(), "GEAR_SNOWBOARD_BASIC");
+
+  StateHolder::Instance()->Account().AccountDetailsResponse(Services::AccountDetailsResponse(Json::Parse(R"({
+    "currency1": "many", "scriptData": {"LivesData": null, "LEVEL_RARITY_DATA": [], "ITEM_LEVEL_STATS": [
+      {"shortcode": "X", "rarity": 9}, {"shortcode": "X", "rarity": 1}]}})")));
+  EXPECT_EQ(Player().WheelOfFortuneSpinPrice, price);
+  EXPECT_EQ(Player().Lives.Value(), 5);
+  EXPECT_EQ(Player().FindStats("X")->rarity, ItemRarity::Legendary);
+  EXPECT_EQ(Player().InitializeItemLevel("X"), 1);
+}
+
+TEST_F(Starting, ALevelThatFailsToLoadLeavesThePlayerInTheMenuWithANotice) {
+  Start("--account veteran");
+  Play("until scene Menu \n network down");
+  ExpectError("exception");
+  Hub().StartLevel("LEVEL_SUNBEACH_1_DLC");
+  Play("until text \"couldn't be loaded\" 5 \n until scene Menu 1");
+}
+
+}  // namespace
+}  // namespace Pelmar::Testing
