@@ -39,6 +39,19 @@ TEST_F(ServiceTest, ALateCopyOfARefusedPurchaseStaysRefused) {
   EXPECT_EQ(ErrorText(Post(purchase)), "Not enough gems");
 }
 
+TEST_F(ServiceTest, ALongHistoryKeepsOnlyEachDevicesLatestReplies) {
+  const std::string gift = SignedText(Wrap(LogEventRequest("V2_GET_FREE_TIMED_GIFT_EVT"), secret));
+  const Json first = Post(gift);
+  NewDevice();
+  std::vector<std::string> runs;
+  for (int count = 0; count < 1400; ++count) Post(runs.emplace_back(SignedText(Wrap(RunEnd(path[0], 0, 1), secret))));
+  Restart();
+  Post(runs[400]);
+  EXPECT_EQ(Coins(), rules.start.coins + 1400);
+  EXPECT_EQ(Post(gift).Dump(), first.Dump());
+  EXPECT_FALSE(Database(folder / "backend.sqlite").Query("SELECT 1 FROM replies LIMIT 1 OFFSET 1300").Next());
+}
+
 TEST_F(ServiceTest, RequestsThatShareACommitStayApart) {
   const Pack& pack = rules.coinPacks[0];
   Arrange({.coins = 0, .gems = 50 * pack.gems});

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "backend/storage/Checkpointer.h"
+
 namespace Pelmar::Backend {
 namespace {
 
@@ -36,14 +38,16 @@ Database::Database(const std::filesystem::path& file) {
                           nullptr));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     RunScript(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -16000");
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32000");
   } catch (const DatabaseError&) {
     sqlite3_close(connection);
     throw;
   }
+  checkpointer = std::make_unique<Checkpointer>(connection);
 }
 
 Database::~Database() {
+  checkpointer.reset();
   for (const auto& entry : statements) sqlite3_finalize(entry.second);
   sqlite3_close(connection);
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Pelmar::Backend {
+
+class Checkpointer;
 
 struct DatabaseError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -58,6 +61,7 @@ class Database {
 
  private:
   sqlite3* connection = nullptr;
+  std::unique_ptr<Checkpointer> checkpointer;
   std::map<const char*, sqlite3_stmt*> statements;
 };
 

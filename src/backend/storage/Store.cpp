@@ -7,16 +7,16 @@ namespace {
 
 // A client has one request under way at a time, so a repeat is never far behind.
 constexpr std::int64_t kRepliesKept = 1000;
+constexpr std::int64_t kRepliesBetweenTrims = 251;
 
 constexpr const char* kSchema = R"(
   CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL, social_id TEXT, state TEXT NOT NULL);
   CREATE UNIQUE INDEX accounts_by_social_id ON accounts (social_id) WHERE social_id IS NOT NULL;
-  CREATE TABLE devices (id INTEGER PRIMARY KEY, secret_hash TEXT NOT NULL UNIQUE, account INTEGER NOT NULL,
-                        replies INTEGER NOT NULL DEFAULT 0);
-  CREATE TABLE replies (device INTEGER NOT NULL, request TEXT NOT NULL, number INTEGER NOT NULL, reply TEXT NOT NULL,
+  CREATE TABLE devices (id INTEGER PRIMARY KEY, secret_hash TEXT NOT NULL UNIQUE, account INTEGER NOT NULL);
+  CREATE TABLE replies (id INTEGER PRIMARY KEY, device INTEGER NOT NULL, request TEXT NOT NULL, reply TEXT NOT NULL,
                         UNIQUE (device, request));
   CREATE TABLE scores (board TEXT, account INTEGER, merit INTEGER NOT NULL, objective INTEGER NOT NULL,
-                       duration INTEGER NOT NULL, PRIMARY KEY (board, account)) WITHOUT ROWID;
+                       duration INTEGER NOT NULL, PRIMARY KEY (account, board)) WITHOUT ROWID;
   CREATE INDEX scores_by_merit ON scores (board, merit DESC, account);
   CREATE TABLE orders (id TEXT PRIMARY KEY, account INTEGER NOT NULL, product TEXT NOT NULL);
   CREATE TABLE push (device INTEGER PRIMARY KEY, id TEXT NOT NULL UNIQUE, system TEXT NOT NULL, token TEXT NOT NULL);
@@ -46,9 +46,9 @@ Store::Store(const std::filesystem::path& file) : db(file) {
 }
 
 std::optional<Device> Store::FindDevice(std::string_view secretHash) {
-  auto rows = db.Query("SELECT id, account, replies FROM devices WHERE secret_hash = ?", {secretHash});
+  auto rows = db.Query("SELECT id, account FROM devices WHERE secret_hash = ?", {secretHash});
   if (!rows.Next()) return std::nullopt;
-  return Device{rows.Long(0), rows.Long(1), rows.Long(2)};
+  return Device{rows.Long(0), rows.Long(1)};
 }
 
 Device Store::AddDevice(std::string_view secretHash, AccountId account) {
@@ -66,13 +66,13 @@ std::optional<std::string> Store::FindReply(const Device& device, std::string_vi
   return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
 }
 
-void Store::KeepReply(Device& device, std::string_view requestId, std::string_view reply) {
-  const std::int64_t number = ++device.replies;
-  db.Run("INSERT INTO replies VALUES (?, ?, ?, ?)", {device.id, requestId, number, reply});
-  db.Run("UPDATE devices SET replies = ? WHERE id = ?", {number, device.id});
-  if (number % kRepliesKept == 0) {
-    db.Run("DELETE FROM replies WHERE device = ? AND number <= ?", {device.id, number - kRepliesKept});
-  }
+void Store::KeepReply(const Device& device, std::string_view requestId, std::string_view reply) {
+  db.Run("INSERT INTO replies (device, request, reply) VALUES (?, ?, ?)", {device.id, requestId, reply});
+  if (db.LastRowId() % kRepliesBetweenTrims != 0) return;
+  db.Run(
+      "DELETE FROM replies WHERE device = ?1 AND "
+      "id <= (SELECT id FROM replies WHERE device = ?1 ORDER BY +id DESC LIMIT 1 OFFSET ?2)",
+      {device.id, kRepliesKept});
 }
 
 AccountId Store::AddAccount() {

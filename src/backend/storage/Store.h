@@ -13,7 +13,6 @@ namespace Pelmar::Backend {
 struct Device {
   std::int64_t id = 0;
   AccountId account = 0;
-  std::int64_t replies = 0;  ///< how many were ever kept for it
 };
 
 struct Score {
@@ -39,7 +38,7 @@ class Store {
   void MoveDevice(Device& device, AccountId account);
 
   std::optional<std::string> FindReply(const Device& device, std::string_view requestId);
-  void KeepReply(Device& device, std::string_view requestId, std::string_view reply);
+  void KeepReply(const Device& device, std::string_view requestId, std::string_view reply);
 
   /// The new account is blank until saved.
   AccountId AddAccount();
