@@ -20,7 +20,7 @@ using httplib::Response;
 constexpr int kThreads = 128;
 constexpr int kIdleSeconds = 2;
 constexpr int kRequestsPerConnection = 10'000;
-constexpr int kNotFound = 404, kTooLarge = 413;
+constexpr int kNotFound = 404, kTooLarge = 413, kBadRange = 416;
 constexpr const char* kJson = "application/json";
 
 void SendFile(const std::optional<std::filesystem::path>& file, const char* type, Response& response) {
@@ -93,11 +93,11 @@ HttpServer::~HttpServer() {
 
 void HttpServer::Serve(Service& service) {
   httplib::Server& http = *listener->http;
-  // Whatever else has a body is turned away before that is read.
+  // Whatever else has a body is turned away before that is read. A list of ranges would multiply a file in memory.
   http.set_pre_routing_handler([](const Request& request, Response& response) {
     const bool known = request.method == "GET" || (request.method == "POST" && request.path == Protocol::kRequestPath);
-    if (known) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = kNotFound;
+    if (known && request.ranges.size() <= 1) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = known ? kBadRange : kNotFound;
     return httplib::Server::HandlerResponse::Handled;
   });
   http.Post(Protocol::kRequestPath,

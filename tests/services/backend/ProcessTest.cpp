@@ -112,6 +112,7 @@ TEST_F(ProcessTest, TheServerHandsOutBundlesAndPicturesAndNothingElse) {
                            "/bundles/index.json", "/pictures/9/picture", "/pictures/../picture", "/"}) {
     EXPECT_EQ(web.Get(path)->status, 404) << path;
   }
+  EXPECT_EQ(web.Get(bundle, {{"Range", "bytes=0-,0-,0-"}})->status, 416);
 
   web.set_compress(true);  // small on the wire, large once unpacked
   EXPECT_EQ(web.Post(Protocol::kRequestPath, std::string(1 << 20, ' '), "application/json")->status, 413);
