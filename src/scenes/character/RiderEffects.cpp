@@ -142,6 +142,19 @@ SnowTrail& AddCrashSpray(GameObject& hips) {
                                             .colors = kSnow,
                                             .fadeOut = 0.7f,
                                             .texture = Picture("puff")});
+  AddParticles(particles.Object(), "Stars", {0, 0.6f, 0},
+               {.playOnAwake = false,
+                .loop = false,
+                .burst = 9,
+                .spread = 100,
+                .speed = {3, 6},
+                .lifetime = {0.5f, 0.8f},
+                .drag = 4,
+                .size = {0.25f, 0.45f},
+                .endSize = 0.5f,
+                .spin = {-300, 300},
+                .startColor = Color::Bytes(255, 208, 58),
+                .texture = Picture("star")});
   auto& trail = particles.Object().Add<SnowTrail>();
   trail.groundParticle = particles;
   trail.CharRef = hips;

@@ -73,8 +73,9 @@ void AddRagdoll(CharacterSetupScript& setup) {
   balance.rig = setup.PuppetRigScript = rig;
   rig.carrier = setup.PlayerRigidbody;
   rig.keptSpeed = 0.6f;
-  rig.toss = 0.45f;
-  rig.tumble = 0.6f;
+  rig.rebound = 0.25f;
+  rig.toss = 0.55f;
+  rig.tumble = 0.8f;
 
   const auto add = [&](const std::string& bone, const PuppetRig::Limb& limb) {
     rig.AddMuscle(Part(*setup.CharacterControllerGO, bone), limb);

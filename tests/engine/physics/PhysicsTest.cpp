@@ -92,6 +92,22 @@ TEST_F(PhysicsTest, ABodyCrossesSeamsEvenlyAndIsDrawnBetweenSteps) {
   }
 }
 
+TEST_F(PhysicsTest, RampsOfEitherKindLaunchAFastBody) {
+  AddGround();
+  const std::vector<Vec3> corners{{-2, 0, 0}, {2, 0, 0}, {-2, 1.3f, 6}, {2, 1.3f, 6}, {-2, 0, 6}, {2, 0, 6}};
+  for (const bool hull : {true, false}) {
+    auto& ramp = GameObject::Create().Add<MeshCollider>();
+    const Vec3 foot{hull ? 10 : -10, 0, 5};
+    ramp.Object().SetPosition(foot);
+    hull ? ramp.SetHull(corners) : ramp.SetMesh(corners, {0, 2, 1, 1, 2, 3});
+    const Rigidbody& body = AddRunner({foot.x, 0, 0}, kTopSpeed);
+    RunFor(0.4);
+    EXPECT_NEAR(body.Velocity().y, 6, 1.2f) << hull;
+    EXPECT_NEAR(body.Velocity().z, 33, 1) << hull;
+    EXPECT_NEAR(body.Object().Position().x, foot.x, 0.05f) << hull;
+  }
+}
+
 TEST_F(PhysicsTest, TriggersFollowLayersAndMayBeSwitchedOffFromACallback) {
   AddBox("zone", {0, 0, 3}, {9, 9, 2}, true);
   AddBox("other layer", {0, 0, 3}, {9, 9, 2}, true).Object().layer = 5;

@@ -1,6 +1,7 @@
 #include "engine/physics/puppet/PuppetRig.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -10,7 +11,7 @@ namespace {
 constexpr int kSubsteps = 4;
 constexpr float kMostSpin = 25;
 constexpr float kDrag = 0.35f;
-constexpr float kAngularDrag = 2.5f;
+constexpr float kAngularDrag = 1.2f;
 constexpr PhysicsMaterial kPlush{0.7f, 0.3f, PhysicsMaterial::Combine::Maximum, PhysicsMaterial::Combine::Maximum};
 
 /// A fully pinned muscle closes its distance to the animation at this rate per second.
@@ -19,8 +20,8 @@ constexpr float kShakeSeconds = 0.7f;
 constexpr float kBlendSeconds = 0.25f;
 /// A wall stops the carrier a few steps before the figure goes limp. This much of its speed is remembered each step.
 constexpr float kMomentumKept = 0.93f;
-constexpr float kFastestToss = 6;
-constexpr float kFastestTumble = 10;
+constexpr float kFastestToss = 8;
+constexpr float kFastestTumble = 14;
 
 /// The axis of the shortest turn, as long as its angle in radians.
 Vec3 TurnBetween(Quat from, Quat to) {
@@ -117,6 +118,9 @@ void PuppetRig::Follow() {
 
 void PuppetRig::SetSimulated(bool on) {
   if (std::exchange(simulated, on) == on) return;
+  // Hooked in only now, it runs after the animator and before any LateUpdate that looks at the bones.
+  mapping.Dispose();
+  if (on) mapping = World::Every(Phase::Animation, UntilDisabled(), [this] { MapBones(); });
   for (const Muscle& muscle : muscles) {
     muscle.rigidbody->isKinematic = !on;
     muscle.rigidbody->SetVelocity(on ? carrier->Velocity() : Vec3(0));
@@ -138,8 +142,10 @@ void PuppetRig::Pin() {
 
 void PuppetRig::Throw() {
   if (muscles.empty()) return;
-  const Vec3 velocity = momentum * keptSpeed + kUp * std::min(glm::length(momentum) * toss, kFastestToss);
-  const Vec3 spin = Math::ClampLength(glm::cross(kUp, momentum) * tumble, kFastestTumble);
+  const float speed = glm::length(momentum);
+  const Vec3 left = carrier->Velocity();
+  const Vec3 velocity = left * keptSpeed - (momentum - left) * rebound + kUp * std::min(speed * toss, kFastestToss);
+  const Vec3 spin = Math::Normalized(glm::cross(kUp, velocity)) * std::min(speed * tumble, kFastestTumble);
   const Vec3 hips = muscles.front().rigidbody->Object().Position();
   for (const Muscle& muscle : muscles) {
     muscle.rigidbody->SetVelocity(velocity + glm::cross(spin, muscle.collider->Object().Position() - hips));
@@ -161,11 +167,13 @@ void PuppetRig::ReadAnimation() {
   bonesMapped = false;
 }
 
-/// Only the hips take their muscle's position, so no joint is ever drawn stretched.
 void PuppetRig::LateUpdate() {
-  if (mode == Mode::Disabled) return;
+  if (!simulated && mode != Mode::Disabled) ReadAnimation();
+}
+
+/// Only the hips take their muscle's position, so no joint is ever drawn stretched.
+void PuppetRig::MapBones() {
   ReadAnimation();
-  if (!simulated) return;
   for (std::size_t i = 0; i < muscles.size(); ++i) {
     GameObject& bone = *muscles[i].target;
     const GameObject& part = muscles[i].rigidbody->Object();

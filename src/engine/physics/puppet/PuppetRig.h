@@ -52,9 +52,10 @@ class PuppetRig : public Component {
   /// The body that carries the animated figure.
   Ref<Rigidbody> carrier;
 
-  /// On going limp: the share of the carrier's speed that the figure keeps, the share that throws it upwards, and its
-  /// somersault in radians for each unit travelled.
+  /// On going limp the figure keeps this share of the carrier's speed, and bounces back by `rebound` of what the
+  /// carrier has just lost to a wall. Of the speed it had, `toss` throws it up and `tumble` turns it head over heels.
   float keptSpeed = 1;
+  float rebound = 0;
   float toss = 0;
   float tumble = 0;
 
@@ -77,6 +78,7 @@ class PuppetRig : public Component {
 
   Pose Target(std::size_t muscle) const;
   void ReadAnimation();
+  void MapBones();
   void Follow();
   void Pin();
   void Throw();
@@ -84,6 +86,7 @@ class PuppetRig : public Component {
 
   std::vector<Muscle> muscles;
   std::vector<Track> tracks;
+  Subscription mapping;
   Vec3 momentum{0};
   float shakenFor = 0;
   float mappingWeight = 0;
