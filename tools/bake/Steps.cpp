@@ -4,6 +4,7 @@
 #include "bake/core/CopyStep.h"
 #include "bake/models/ModelStep.h"
 #include "bake/rules/RulesStep.h"
+#include "bake/segments/SegmentStep.h"
 #include "bake/sound/SoundStep.h"
 #include "bake/wardrobe/WardrobeStep.h"
 
@@ -11,7 +12,7 @@ namespace Pelmar::Bake {
 
 std::span<const Step> AllSteps() {
   static const std::vector<Step> steps = {
-      CopyStep(), RulesStep(), ModelStep(), WardrobeStep(), SoundStep(), ArtStep(),
+      CopyStep(), RulesStep(), ModelStep(), WardrobeStep(), SoundStep(), ArtStep(), SegmentStep(),
   };
   return steps;
 }

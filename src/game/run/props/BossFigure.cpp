@@ -1,0 +1,97 @@
+#include "game/run/props/BossFigure.h"
+
+#include "engine/render/animation/Animator.h"
+#include "engine/tween/Tweens.h"
+#include "game/character/ActiveCharacterManager.h"
+#include "game/run/Messages.h"
+#include "game/run/pickups/Pickups.h"
+#include "game/run/segments/SegmentScript.h"
+#include "game/shell/audio/AudioManager.h"
+
+namespace Pelmar {
+namespace {
+
+constexpr float kRoarDistance = 48;
+constexpr float kLead = 27;
+constexpr float kWeaveWidth = 4;
+constexpr float kWeavesPerUnit = 0.035f;
+/// The level takes the life at this share of the ammunition's flight time.
+constexpr float kHitShare = 0.8f;
+constexpr float kThrowHeight = 3;
+
+float RiderZ() {
+  const auto characters = ActiveCharacterManager::Instance();
+  return characters ? characters->PivotPointPosition().z : 0;
+}
+
+bool IsBeaten() {
+  return false;  // PENDING(props): lives
+}
+
+}  // namespace
+
+void BossFigure::Start() {
+  // It outlasts the segment that brought it.
+  Object().SetParent(Object().GetInParent<SegmentScript>()->Object().Parent());
+  fleeing = StartRoutine(Flee());
+  Broker::Receive<Run::CollectablePickedMessage>().Subscribe(UntilDestroyed(), [this](const auto& message) {
+    if (const auto* ammo = dynamic_cast<const BossProjectileAmmo*>(&*message.Collectable); ammo && !IsBeaten()) {
+      Throw(ammo->Object().Position(), ammo->projectilePathDuration * kHitShare);
+    }
+  });
+}
+
+Routine BossFigure::Flee() {
+  const Vec3 lair = Object().Position();
+  co_await Until([lair] { return lair.z - RiderZ() < kRoarDistance; });
+  animator->SetBool("roar", true);
+  if (const auto audio = AudioManager::Instance()) audio->PlayFX("BossRoar");
+
+  co_await Until([lair] { return lair.z - RiderZ() < kLead; });
+  while (true) {
+    const Vec3 from = Object().Position();
+    const float z = std::max(from.z, RiderZ() + kLead);
+    const Vec3 to{lair.x + kWeaveWidth * std::sin((z - lair.z) * kWeavesPerUnit), lair.y, z};
+    const bool running = z - from.z > Time::Delta();
+    // When the rider stops, it turns round to gloat.
+    const Quat facing = Math::LookRotation(running ? to - from : -kForward);
+    Object().SetPosition(to);
+    Object().SetRotation(Math::RotateTowards(Object().Rotation(), facing, 420 * Time::Delta()));
+    if (Time::Delta() > 0) animator->SetBool(runningBool, running);
+    co_await NextFrame();
+  }
+}
+
+Vec3 BossFigure::Chest() const { return Object().TransformPoint({0, 3.5f, 0}); }
+
+void BossFigure::Throw(Vec3 from, float seconds) {
+  GameObject& shot = Instantiate(
+      [&](GameObject& root) {
+        root.SetPosition(from);
+        projectile(root);
+      },
+      *Object().Parent());
+  const auto fly = [this, &shot, from](float t) {
+    shot.SetPosition(Math::Lerp(from, Chest(), t) + kUp * kThrowHeight * 4.f * t * (1 - t));
+  };
+  Tween::Progress(shot.UntilDestroyed(), seconds, fly).OwnedBy(UntilDestroyed()).OnComplete([this, &shot] {
+    Destroy(shot);
+    TakeHit();
+  });
+}
+
+void BossFigure::TakeHit() {
+  Instantiate(hitEffect, Object()).SetPosition(Chest());
+  animator->CrossFade("Hit", 0.05f);
+  // By then the level has shown the loss.
+  Tween::DelayedCall(UntilDestroyed(), 0.1f, [this] {
+    if (!IsBeaten()) return;
+    fleeing.Dispose();
+    animator->CrossFade("Fall", 0.1f);
+    // It skids out of the rider's way.
+    const Vec3 here = Object().Position();
+    Tweens::Move(Object(), {here.x < 0 ? -11 : 11, here.y, here.z + 12}, 1.2f).SetEase(Ease::OutQuad);
+  });
+}
+
+}  // namespace Pelmar
