@@ -9,14 +9,16 @@ namespace Pelmar {
 
 void Coin::CollectItem() {
   Collectable::CollectItem();
-  Player().Coins.Set(Player().Coins.Value() + collectableValue);
+  if (StateHolderInstance::Instance()) Player().Coins.Set(Player().Coins.Value() + collectableValue);
 }
 
 void Coin::Expand() {
   if (auto* box = Object().Get<BoxCollider>()) box->size *= kReplayGrowth;
 }
 
-void Cake::CollectItem() { ActiveCharacterManager::Instance()->Boost(boostTime); }
+void Cake::CollectItem() {
+  if (const auto characters = ActiveCharacterManager::Instance()) characters->Boost(boostTime);
+}
 
 void Cake::Expand() {
   if (auto* sphere = Object().Get<SphereCollider>()) sphere->radius *= kReplayGrowth;

@@ -287,7 +287,10 @@ void FallingTree(const PropSite& site) {
   body.isKinematic = true;
   Plain(site);
   site.body.Rotate({12, 0, 0});
-  site.body.Add<HingeJoint>().anchor = {0, 0.55f, 0};
+  // Clear of the ground, or friction would hold it up.
+  auto& trunk = *site.body.Get<CapsuleCollider>();
+  trunk.center.y += 0.3f;
+  site.body.Add<HingeJoint>().anchor = {0, trunk.radius + 0.2f, 0};
   AddStartLine(site).Add<KinematicTrigger>().RigidbodytToAffect = body;
 }
 
