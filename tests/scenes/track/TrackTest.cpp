@@ -211,7 +211,7 @@ TEST_F(TrackTest, ATreeFallsAcrossTheTrackBeforeTheRiderIsThere) {
   EXPECT_GT(tree.Up().y, 0.95);
   Ride(11, -60, foot.z - 8);
   EXPECT_GT(tree.Up().x, 0.97);
-  EXPECT_LT(glm::distance(tree.Position(), foot), 1);
+  EXPECT_LT(glm::distance(tree.Position(), foot), 1.5) << "it turns about a point just above its foot";
 }
 
 TEST_F(TrackTest, ARiverHasOneBridge) {
