@@ -35,6 +35,15 @@ std::string Bytes(const std::vector<T>& numbers) {
 
 void Pad(std::string& bytes, char filler) { bytes.resize((bytes.size() + 3) / 4 * 4, filler); }
 
+void SetBounds(Json& accessor, const Floats& numbers, std::size_t width) {
+  Floats least(width, INFINITY), most(width, -INFINITY);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    least[i % width] = std::min(least[i % width], numbers[i]);
+    most[i % width] = std::max(most[i % width], numbers[i]);
+  }
+  accessor.Set("min", ToJson(least)).Set("max", ToJson(most));
+}
+
 /// One attribute of a vertex, of the mesh itself (target -1) or of one of its blend shapes.
 struct Attribute {
   int target;
@@ -94,15 +103,29 @@ class Writer {
     const std::string shape = width == 1 ? "SCALAR" : width == 16 ? "MAT4" : "VEC" + std::to_string(width);
     Json accessor = Json::Object{
         {"bufferView", AddView(bytes)}, {"componentType", type}, {"count", numbers.size() / width}, {"type", shape}};
-    if (bounded) {
-      Floats least(width, INFINITY), most(width, -INFINITY);
-      for (std::size_t i = 0; i < numbers.size(); ++i) {
-        least[i % width] = std::min(least[i % width], numbers[i]);
-        most[i % width] = std::max(most[i % width], numbers[i]);
-      }
-      accessor.Set("min", ToJson(least)).Set("max", ToJson(most));
-    }
+    if (bounded) SetBounds(accessor, numbers, width);
     return known->second = Add("accessors", accessor);
+  }
+
+  /// A blend shape moves few of a mesh's vertices, so only those are written.
+  int AddSparseVectors(const Floats& numbers) {
+    std::vector<std::uint32_t> places;
+    Floats values;
+    for (std::uint32_t place = 0; place < numbers.size() / 3; ++place) {
+      const float* vector = &numbers[place * 3];
+      // The list may not be empty, so the first is always in it.
+      if (place > 0 && vector[0] == 0 && vector[1] == 0 && vector[2] == 0) continue;
+      places.push_back(place);
+      values.insert(values.end(), vector, vector + 3);
+    }
+    const Json sparse =
+        Json::Object{{"count", places.size()},
+                     {"indices", Json::Object{{"bufferView", AddView(Bytes(places))}, {"componentType", kUnsignedInt}}},
+                     {"values", Json::Object{{"bufferView", AddView(Bytes(values))}}}};
+    Json accessor =
+        Json::Object{{"componentType", kFloat}, {"count", numbers.size() / 3}, {"type", "VEC3"}, {"sparse", sparse}};
+    SetBounds(accessor, numbers, 3);
+    return Add("accessors", accessor);
   }
 
   int MaterialOf(int palette) {
@@ -187,10 +210,14 @@ class Writer {
     Json attributes;
     Json::Array targets(node.blendShapes.size());
     for (const auto& [target, name, values] : arrays) {
+      if (target >= 0) {
+        targets[target].Set(name, AddSparseVectors(values));
+        continue;
+      }
       const int type = name == std::string_view("JOINTS_0") ? kUnsignedShort : kFloat;
       const int accessor =
           AddAccessor(values, values.size() / known.size(), type, name == std::string_view("POSITION"));
-      (target < 0 ? attributes : targets[target]).Set(name, accessor);
+      attributes.Set(name, accessor);
     }
     Json primitive = Json::Object{{"attributes", attributes}, {"material", MaterialOf(palette)}};
     primitive.Set("indices", AddAccessor(indices, 1, known.size() < 0xffff ? kUnsignedShort : kUnsignedInt));

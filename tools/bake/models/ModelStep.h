@@ -5,7 +5,7 @@
 namespace Pelmar::Bake {
 
 /// Raise it whenever the code in this folder gives other results.
-constexpr int kModelVersion = 3;
+constexpr int kModelVersion = 4;
 
 /// content/models/**.model as glTF files, with a sheet for each source.
 Step ModelStep();
