@@ -7,8 +7,11 @@
 #include "engine/host/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/framework/GameTypes.h"
+#include "game/framework/loading/Observable.h"
 #include "game/shell/SplashScreenTaskManager.h"
 #include "scenes/menu/MenuScene.h"
+#include "scenes/run/LevelTemplates.h"
+#include "scenes/run/RunScene.h"
 #include "scenes/shell/ShellScenes.h"
 #include "services/backend/BackendConnection.h"
 
@@ -37,6 +40,8 @@ void LoadFirstScene() {
   scenes.Register(SplashScreen, BuildSplashScreenScene);
   scenes.Register(kCore, BuildCoreScene);
   scenes.Register("Menu", BuildMenuScene);
+  scenes.Register("Run", BuildRunScene);
+  World::Get<BundleTemplates>().build = BuildLevelFromBundle;
   scenes.LoadAsync(SplashScreen, SceneManager::LoadMode::Single);
 }
 

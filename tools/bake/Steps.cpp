@@ -2,6 +2,7 @@
 
 #include "bake/art/ArtStep.h"
 #include "bake/core/CopyStep.h"
+#include "bake/levels/LevelStep.h"
 #include "bake/models/ModelStep.h"
 #include "bake/rules/RulesStep.h"
 #include "bake/segments/SegmentStep.h"
@@ -12,7 +13,7 @@ namespace Pelmar::Bake {
 
 std::span<const Step> AllSteps() {
   static const std::vector<Step> steps = {
-      CopyStep(), RulesStep(), ModelStep(), WardrobeStep(), SoundStep(), ArtStep(), SegmentStep(),
+      CopyStep(), RulesStep(), ModelStep(), WardrobeStep(), SoundStep(), ArtStep(), SegmentStep(), LevelStep(),
   };
   return steps;
 }

@@ -9,6 +9,7 @@
 #include "game/shell/SplashScreenTaskManager.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
 #include "game/state/PelmarBackendPlatform.h"
+#include "game/state/RunStatistics.h"
 #include "game/state/statistics/SessionStatisticsV2.h"
 #include "game/store/ShopDataManager.h"
 
@@ -109,7 +110,7 @@ LogEventRequest StateHolder::RunEndEvent(const std::string& segment, const Level
   const PelmarLevelPtr level = LoadedLevel();
   const LevelType type = level && level->Descriptor ? level->Descriptor->LevelType() : LevelType::Endless;
   const auto stageOf = [this](const std::string& shortCode) { return playerData.GetItemData(shortCode).Stage; };
-  const int coinsCollected = 0;  // PENDING(run): RunStatistics::Instance().CoinsCollected().Value()
+  const int coinsCollected = RunStatistics::Instance().CoinsCollected().Value();
   return LogEventRequest("V2_CLIENT_RUN_END_EVT")
       .SetIntegrity(Protocol::RunOutcome{levelResult.Result == LevelResultType::Success, levelResult.IsDead})
       .SetEventAttribute("LEVEL_SHORTCODE_ATTR", level ? level->ShortCode : "")

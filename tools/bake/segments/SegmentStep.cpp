@@ -65,6 +65,18 @@ std::vector<Job> Plan(const fs::path& content) {
 
 }  // namespace
 
+Json ReadSegment(const fs::path& content, const std::string& mountain, std::string name) {
+  constexpr std::string_view kFlip = "_flip";
+  const fs::path common = content / "segments" / kCommon, own = content / "segments" / mountain;
+  const bool flipped = name.ends_with(kFlip);
+  if (flipped) name.resize(name.size() - kFlip.size());
+  const fs::path file = fs::exists(own / (name + ".json")) ? own / (name + ".json") : common / (name + ".json");
+  if (name == kCatalogue || !fs::exists(file)) throw Error(mountain + " has no segment \"" + name + "\"");
+  const std::string catalogue = std::string(kCatalogue) + ".json";
+  const Json segment = ExpandSegment(ReadSourceJson(file), ReadCatalogue({common / catalogue, own / catalogue}), name);
+  return flipped ? Flipped(segment) : segment;
+}
+
 Step SegmentStep() { return {.name = "segments", .version = 1, .plan = Plan}; }
 
 }  // namespace Pelmar::Bake

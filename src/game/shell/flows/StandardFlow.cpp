@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Rx.h"
 #include "game/framework/Logger.h"
+#include "game/run/GameEngine.h"
+#include "game/run/Messages.h"
 #include "game/shell/SplashScreenTaskManager.h"
 #include "game/state/IStateHolder.h"
 
@@ -26,7 +28,7 @@ void StandardFlow::ArmAsInitial() {
 void StandardFlow::Arm() {
   AbstractFlow::Arm();
   ReceiveMessage<DisplayTapToStartMessage>(OnDisplayTapToStart);
-  // PENDING(run): ReceiveMessage<GameStartedMessage>(OnGameStarted);
+  ReceiveMessage<Run::GameStartedMessage>(OnGameStarted);
   ListenForMenuStarts();
   ReceiveMessage<EndRunMessage>(OnEndRun);
 }
@@ -59,15 +61,15 @@ void StandardFlow::OnMenuStating() {
 }
 
 void StandardFlow::OnDisplayTapToStart() {
-  // PENDING(run): TapToPlayController::Display(), TapToPlayHands::FadeIn()
+  // PENDING(hud): TapToPlayController::Display(), TapToPlayHands::FadeIn()
 }
 
 void StandardFlow::OnGameStarted() {
-  // PENDING(run): TapToPlayHands::FadeOut()
+  // PENDING(hud): TapToPlayHands::FadeOut()
 }
 
-void StandardFlow::OnEndRun(const EndRunMessage&) {
-  // PENDING(run): GameEngine::EndRun(message.LevelResult, DisplayOptions::None)
+void StandardFlow::OnEndRun(const EndRunMessage& message) {
+  GameEngine::Instance()->EndRun(message.LevelResult, DisplayOptions::None);
 }
 
 }  // namespace Pelmar::Core::inline Flows

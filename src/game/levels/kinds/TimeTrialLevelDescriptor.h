@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/levels/kinds/SequenceLevelDescriptor.h"
+
+namespace Pelmar::Core::inline Levels {
+
+/// Reach the finish in time. The limit is the first star's time.
+class TimeTrialLevelDescriptor : public SequenceLevelDescriptor, public IOptionalTimeTrialLevelDescriptor {
+ public:
+  Map::LevelType LevelType() const override { return LevelType::Timetrial; }
+  const ReactiveProperty<int>& MainObjective() const override;
+  int GetStarsCount() const override { return StarsForTime(); }
+  std::string FormatScore(int score) const override;
+  OptionalInt Time() const override { return Star1(); }
+
+ private:
+  void InternalStartRun() override;
+};
+
+}  // namespace Pelmar::Core::inline Levels

@@ -1,0 +1,204 @@
+#include "game/run/GameEngine.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/rx/Rx.h"
+#include "game/character/ActiveCharacterManager.h"
+#include "game/framework/utils/RxExtensions.h"
+#include "game/levels/LevelDescriptor.h"
+#include "game/menu/popuptext/PopupTextManager.h"
+#include "game/run/Messages.h"
+#include "game/run/camera/AutoCamModified.h"
+#include "game/run/camera/EndCameraEffect.h"
+#include "game/run/camera/ParalaxEffect.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flows/Messages.h"
+#include "game/state/IStateHolder.h"
+#include "game/state/RunStatistics.h"
+
+namespace Pelmar {
+namespace {
+
+constexpr float kMusicFadeSeconds = 3;
+constexpr float kSecondsAfterEnding = 0.5f;
+/// How long the player is kept waiting for the run's report. The request itself stays queued.
+constexpr float kReplyPatienceSeconds = 5;
+
+ActiveCharacterManager& Characters() { return *ActiveCharacterManager::Instance(); }
+
+}  // namespace
+
+void GameEngine::Awake() {
+  BehaviourSingleton::Awake();
+  track = Object().AddChild("Track");
+}
+
+void GameEngine::Start() {
+  if (overrideLevel) Hub().InitializeLoadedLevelFromDescriptor(Instantiate(overrideLevel));
+  PopulateLevel();
+  Characters().CreateCharacter().WhenCompleted(UntilDestroyed(), [this] { FinishSetUp(); });
+}
+
+void GameEngine::FinishSetUp() {
+  setupDone = true;
+  PlayerLocalData& settings = Hub().LocalData();
+  settings.EyeCandy.Subscribe(UntilDestroyed(), [this](EyeCandy tier) {
+    for (const auto& segment : aliveSegments) segment->SetupEyeCandy(tier);
+  });
+  settings.IsGod.Subscribe(UntilDestroyed(), [this](bool isGod) {
+    for (const auto& segment : aliveSegments) segment->SetupGodMode(isGod);
+  });
+  settings.ShowTriggers.Subscribe(UntilDestroyed(), [this](bool shown) {
+    for (const auto& segment : aliveSegments) segment->SetupTriggers(shown);
+  });
+  RenderSystem& renderer = World::Get<RenderSystem>();
+  renderer.showShadows = settings.ShowShadows.Value();
+  renderer.WarmUp();
+  AudioManager::Instance()->PlayMenuMusic(Constants::HomeScreenMusic);
+  if (std::exchange(startWanted, false)) StartRun();
+}
+
+void GameEngine::LateUpdate() {
+  // Against the track, so that the drop of a skip doesn't carry the mountains off.
+  if (setupDone) paralaxScript->UpdateParalaxLayers({autoCam->Object().Position().x - xoffset, 0});
+}
+
+void GameEngine::StartRun() {
+  if (Running || ended || !level) return;
+  if (!setupDone) {
+    startWanted = true;
+    return;
+  }
+  logger.LogWarning("StartRun " + level->ToString());
+  // PENDING(hud): CommonGameUIController::Display
+  StartCharacter();
+  RunStatistics::Instance().StartRun();
+  StartLevelMusic();
+  deathCameraEffect->Init();
+  finishCameraEffect->Init();
+  // PENDING(hud): make and display the level kind's display
+
+  level->StartRun().Subscribe(UntilDestroyed(),
+                              [](const LevelResult& result) { Broker::Publish(EndRunMessage{result}); });
+  Broker::Receive<Run::LevelTerminatedMessage>().Subscribe(UntilDestroyed(), [this] { TerminatedEndRun(); });
+  Broker::Receive<Run::SkipDistanceMessage>().Subscribe(
+      UntilDestroyed(), [this](const Run::SkipDistanceMessage& message) { OnSkipDistance(message); });
+  Running = true;
+  Broker::Publish<Run::GameStartedMessage>();
+}
+
+void GameEngine::StartCharacter() {
+  const auto selector = Hub().LevelSelector();
+  const Map::LevelPtr entry = selector ? selector->TryGetLevel(level->LevelShortcode) : nullptr;
+  const float speed = Hub().PlayerSpeed();
+  Characters().MaxSpeedModifierFactor = entry && entry->Squish ? entry->Squish->Apply(speed) : speed;
+  Characters().SetTurnSpeed(Hub().PlayerControl());
+  Characters().BoostModifier = Hub().PlayerBoost();
+  Characters().StartGame();
+}
+
+void GameEngine::StartLevelMusic() {
+  AudioManager& audio = *AudioManager::Instance();
+  if (level->MusicClipName.empty()) {
+    const AudioClipPtr usual = audio.TryGetDefaultLevelTrack(level->LevelType());
+    audio.PlayAudioTrackMain(usual ? usual : audio.FallbackLevelTrack(), kMusicFadeSeconds);
+  } else if (const AudioElement* builtIn = audio.TryGetFx(level->MusicClipName)) {
+    audio.PlayAudioTrackMain(builtIn->clip, kMusicFadeSeconds);
+  } else {
+    LoadLevelMusicTrackFromAssetBundle(level->MusicClipName);
+  }
+}
+
+void GameEngine::LoadLevelMusicTrackFromAssetBundle(const std::string& name) {
+  const BundlePtr bundle = Hub().LoadedLevel()->Bundle;
+  if (!bundle) return;
+  const auto load = bundle->LoadAsync<AudioClip>(name + ".ogg");
+  AsAsyncOperationSafeObservable(load).Subscribe(UntilDestroyed(), [this, load, name] {
+    if (!load->asset) return logger.LogFormat("Clip {0} not found", name);
+    logger.Log("Clip loaded");
+    AudioManager::Instance()->PlayAudioTrackMain(load->asset, kMusicFadeSeconds);
+  });
+}
+
+bool GameEngine::GetBoostStatus() const { return Characters().Boosting(); }
+
+void GameEngine::EndRun(const LevelResult& levelResult, DisplayOptions endScreenDisplayOptions) {
+  if (std::exchange(ended, true)) return;
+  const Stream<> ending = InternalEndRun(levelResult);
+  Rx::Zip(ending, EndRunRequest(levelResult))
+      .Subscribe(UntilDestroyed(), [this, endScreenDisplayOptions](const std::tuple<Unit, EndRunRequestResult>& both) {
+        EndRunSuccess(get<1>(both), endScreenDisplayOptions);
+      });
+}
+
+void GameEngine::EndRunAndRestart(const LevelResult& levelResult) {
+  if (std::exchange(ended, true)) return;
+  EndRunRequest(levelResult);
+  InternalEndRun(levelResult).Subscribe(UntilDestroyed(), [this] {
+    Characters().Reset();
+    Restart();
+  });
+}
+
+Stream<> GameEngine::InternalEndRun(const LevelResult& levelResult) {
+  Running = false;
+  // PENDING(hud): CommonGameUIController::Hide
+  autoCam->ToggleEagleEye(true);
+  (levelResult.IsDead ? deathCameraEffect : finishCameraEffect)->Run();
+  RunStatistics::Instance().EndRun();
+  PopupText::ShowNotice(levelResult.Result == LevelResultType::Success ? "Success" : "Fail");
+  return (levelResult.IsDead ? Characters().KillMe() : Characters().Retard()).Delay(kSecondsAfterEnding);
+}
+
+Stream<GameEngine::EndRunRequestResult> GameEngine::EndRunRequest(const LevelResult& levelResult) {
+  return Hub()
+      .EndRun(GetCurSegmentName(), levelResult)
+      .Select([](const ServerRunEndResponse& reply) {
+        return EndRunRequestResult{reply.showRateUs, reply.endScreenModeData};
+      })
+      .Timeout(kReplyPatienceSeconds)
+      .Catch([](const Error&) { return Stream<EndRunRequestResult>(); })
+      .Concat(Rx::Return<EndRunRequestResult>())
+      .First();
+}
+
+std::string GameEngine::GetCurSegmentName() const {
+  return "SEGMENT_" + (aliveSegments.empty() ? "default" : aliveSegments.front()->Object().name);
+}
+
+void GameEngine::EndRunSuccess([[maybe_unused]] const EndRunRequestResult& result,
+                               [[maybe_unused]] DisplayOptions options) {
+  // PENDING(social): if (result.RateUs) RateUsController::Display
+  // PENDING(hud): hide the level kind's display
+  Characters().Reset();
+  // PENDING(results): EndScreenController::Display(result.EndScreenModeData, options)
+}
+
+void GameEngine::Restart() {
+  if (std::exchange(unloadLevelOnDestroy, false)) Hub().SwitchToRunMode();
+}
+
+void GameEngine::TerminatedEndRun() {
+  if (std::exchange(ended, true)) return;
+  Running = false;
+  RunStatistics::Instance().EndRun();
+  const LevelResult result = GetLevelFailResult();
+  Characters().Reset();
+  EndRunRequest(result).Subscribe(UntilDestroyed(), [] { Hub().SwitchToMenuMode(); });
+}
+
+LevelResult GameEngine::GetLevelFailResult() const {
+  const RunStatistics& run = RunStatistics::Instance();
+  return {LevelResultType::Fail, level->MainObjective().Value(), run.DistancePassed().Value(), run.Duration().Value(),
+          false};
+}
+
+void GameEngine::OnDestroy() {
+  if (level) level->Reset();
+  if (Running) RunStatistics::Instance().EndRun();
+  if (const auto characters = ActiveCharacterManager::Instance(); characters && !ended) characters->Reset();
+  const auto hub = StateHolderInstance::Instance();
+  if (hub && unloadLevelOnDestroy) hub->UnloadLoadedLevelUnderSplashScreen();
+}
+
+}  // namespace Pelmar

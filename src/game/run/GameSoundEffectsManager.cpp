@@ -1,0 +1,59 @@
+#include "game/run/GameSoundEffectsManager.h"
+
+#include "engine/rx/Rx.h"
+#include "game/character/ActiveCharacterManager.h"
+#include "game/character/CharacterPuppet.h"
+#include "game/framework/Constants.h"
+#include "game/run/Messages.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/flows/Messages.h"
+
+namespace Pelmar {
+namespace {
+
+using namespace Run;
+
+constexpr float straightSoundVolume = 0.8f;
+constexpr float turnSoundVolume = 1;
+
+AudioManager& Audio() { return *AudioManager::Instance(); }
+
+}  // namespace
+
+void GameSoundEffectsManager::Start() {
+  Broker::Receive<GameStartedMessage>().Subscribe(UntilDestroyed(), [this] { OnGameStarted(); });
+}
+
+void GameSoundEffectsManager::OnGameStarted() {
+  Audio().SetSurfaceSoundVolume(straightSoundVolume);
+  Audio().PlaySurfaceSound(Constants::OnSnowClip);
+  ride.Add([] {
+    if (const auto audio = AudioManager::Instance()) audio->StopSurfaceSound();
+  });
+  FollowSurface();
+
+  ReceiveAsUnit<FinishReachedMessage>().First().Subscribe(UntilDestroyed(),
+                                                          [] { Audio().PlayFX(Constants::FinishReachedClip); });
+  ReceiveAsUnit<CheckpointReachedMessage>().Subscribe(ride, [] { Audio().PlayFX(Constants::CheckpointReachedClip); });
+  ReceiveAsUnit<CheckpointMissedMessage>().Subscribe(ride, [] { Audio().PlayFX(Constants::CheckpointMissedClip); });
+  Rx::Merge<Unit>({ReceiveAsUnit<FinishReachedMessage>(), ReceiveAsUnit<PlayerDeathMessage>(),
+                   ReceiveAsUnit<LevelTerminatedMessage>(), ReceiveAsUnit<EndRunMessage>()})
+      .Subscribe(ride, [this] { ride.Clear(); });
+}
+
+void GameSoundEffectsManager::FollowSurface() {
+  const Ref<CharacterPuppet> rider = ActiveCharacterManager::Instance()->CharacterPuppet();
+  const auto refresh = [this, rider] { Audio().SetSurfaceSoundPause(paused || !rider || !rider->onGround); };
+  Rx::EveryValueChanged([rider] { return rider && rider->joyStickValues.x != 0; }).Subscribe(ride, [](bool turning) {
+    Audio().SetSurfaceSoundVolume(turning ? turnSoundVolume : straightSoundVolume);
+  });
+  Rx::EveryValueChanged([rider] { return rider && rider->onGround; }).Subscribe(ride, refresh);
+  Broker::Receive<GamePauseMessage>().Subscribe(ride, [this, refresh](const GamePauseMessage& message) {
+    paused = message.IsPaused;
+    refresh();
+  });
+  ReceiveAsUnit<OnIceMessage>().Subscribe(ride, [] { Audio().PlaySurfaceSound(Constants::OnIceClip); });
+  ReceiveAsUnit<OutOfIceMessage>().Subscribe(ride, [] { Audio().PlaySurfaceSound(Constants::OnSnowClip); });
+}
+
+}  // namespace Pelmar

@@ -1,0 +1,155 @@
+#include "scenes/run/RunScene.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "game/run/ActiveCharacterInputProvider.h"
+#include "game/run/GameEngine.h"
+#include "game/run/GameSoundEffectsManager.h"
+#include "game/run/Layers.h"
+#include "game/run/RunInstances.h"
+#include "game/run/camera/AutoCamModified.h"
+#include "game/run/camera/ClearCamPath.h"
+#include "game/run/camera/EndCameraEffect.h"
+#include "game/run/camera/ParalaxEffect.h"
+#include "game/run/camera/PlayerFollower.h"
+#include "game/shell/EntryPoints.h"
+#include "game/state/IStateHolder.h"
+#include "scenes/CanvasOrder.h"
+#include "scenes/kit/Basics.h"
+#include "scenes/run/MountainLook.h"
+
+namespace Pelmar::Scenes {
+namespace {
+
+/// From the rig, which trails the rider by about a ninth of a second.
+const Vec3 kCameraPlace{0, 4.3f, -5.2f};
+constexpr float kCameraPitch = 20;
+constexpr float kFieldOfView = 66;
+constexpr float kCameraLimit = 10;
+/// The bend of a run's first moment.
+const Vec3 kStartingBend{-3.7f, 0, -1.8f};
+
+void AddCameraVolume(GameObject& camera) {
+  camera.layer = Layers::kCameraVolume;
+  camera.Add<Rigidbody>().isKinematic = true;
+  auto& volume = camera.Add<BoxCollider>();
+  volume.isTrigger = true;
+  volume.center = {0, -1.5f, 1.2f};
+  volume.size = {2.2f, 6, 4.6f};
+}
+
+void BuildCamera(GameObject& root, GameEngine& engine, const MountainLook& look) {
+  auto& rig = root.Add<AutoCamModified>();
+  root.Add<AutoCamModifiedInstance>();
+  rig.leftLimit = -kCameraLimit;
+  rig.rightLimit = kCameraLimit;
+  rig.m_MoveSpeed = 9;
+  rig.m_TurnSpeed = 0.7f;
+  rig.m_RollSpeed = 0;
+  rig.m_SpinTurnLimit = 0;
+  rig.m_FollowTilt = false;
+
+  GameObject& pivot = root.AddChild("Pivot");
+  pivot.SetLocalPosition(kCameraPlace);
+  pivot.SetLocalEulerAngles({kCameraPitch, 0, 0});
+  GameObject& eye = pivot.AddChild("Camera");
+  eye.tag = "MainCamera";
+  auto& camera = eye.Add<Camera>();
+  camera.fieldOfView = kFieldOfView;
+  camera.farClip = look.atmosphere.fogEnd + 10;
+  camera.clear = Camera::Clear::Color;
+  camera.backgroundColor = look.atmosphere.fogColor;
+  AddCameraVolume(eye);
+  rig.ClearCamPathScript = eye.Add<ClearCamPath>();
+  AddWeather(root.AddChild("Weather"), look);
+
+  engine.autoCam = rig;
+  engine.GamePlayCamera = camera;
+}
+
+void BuildEndEffects(GameObject& root, GameEngine& engine) {
+  auto& follower = root.AddChild("Follower").Add<PlayerFollower>();
+  follower.TimeStep = 0;
+  follower.yPos = 1;
+  const auto add = [&](const char* name, float distance, float swing) -> EndCameraEffect& {
+    auto& effect = root.AddChild(name).Add<EndCameraEffect>();
+    effect.Camera = engine.autoCam;
+    effect.camTarget = follower;
+    effect.ZoomDistance = distance;
+    effect.RotatePos = swing;
+    effect.ZoomTime = effect.RotateTime = 1.2f;
+    return effect;
+  };
+  engine.deathCameraEffect = add("Death", 6.5f, 28);
+  engine.finishCameraEffect = add("Finish", 6, 22);
+}
+
+ParalaxEffect& BuildBackdrop(GameObject& root, const GameEngine& engine) {
+  using namespace Kit;
+  Canvas& canvas = FullCanvas(root);
+  canvas.layer = CanvasLayer::Behind;
+  canvas.camera = engine.GamePlayCamera;
+  auto& paralax = root.Add<ParalaxEffect>();
+  root.Add<MainParalax>().paralaxEffect = paralax;
+  paralax.acMod = engine.autoCam;
+  paralax.L1maxHorizontalOffset = 40;
+  paralax.Bg = Hidden(Decal(root, ""));
+
+  // The horizon keeps its share of the screen's height, and the layers stand on it.
+  const auto layer = [&](const char* name, Vec2 size, float modifier) {
+    constexpr Vec2 kHorizon{0.5f, 0.665f};
+    GameObject& holder = Group(root, name, {kHorizon, kHorizon, {0, size.y / 2}, size});
+    paralax.layers.push_back({Hidden(Decal(holder, "")), modifier});
+  };
+  layer("Far", {960, 400}, 1);
+  layer("Near", {960, 220}, 2.2f);
+  return paralax;
+}
+
+void BuildJoystick(GameObject& root) {
+  using namespace Kit;
+  FullCanvas(root, CanvasOrder::kScreen - 1);
+  GameObject& stick = FadingGroup(root, "Joystick", Sized(220, 220)).Object();
+  Picture(stick, "ui/joystick_base", Fill());
+  auto& joystick = stick.Add<Joystick>();
+  joystick.knob = Picture(stick, "ui/joystick_knob", Sized(104, 104)).Rectangle();
+  stick.Add<GestureJoystickInstance>();
+  root.Add<ActiveCharacterInputProvider>().joystick = joystick;
+}
+
+void BuildWorld(GameObject& root, const MountainLook& look) {
+  root.Add<Lighting>().atmosphere = look.atmosphere;
+  auto& world = root.Add<WorldBendController>();
+  world.bend = kStartingBend;
+  world.pivotPoint = ActiveCharacterManager::Instance()->PivorPoint();
+  root.Add<WorldBendControllerInstance>();
+}
+
+}  // namespace
+
+GameEngine& BuildSlope(GameObject& scene) {
+  const PelmarLevelPtr level = Hub().LoadedLevel();
+  const MountainLook look = level && level->CommonBundle ? MountainLook::Read(*level->CommonBundle) : MountainLook();
+  GameObject& camera = scene.AddChild("Camera rig");
+  auto& engine = scene.AddChild("Engine").Add<GameEngine>();
+  engine.Object().Add<GameSoundEffectsManager>();
+  BuildWorld(scene.AddChild("World"), look);
+  BuildCamera(camera, engine, look);
+  BuildEndEffects(scene.AddChild("End effects"), engine);
+  engine.paralaxScript = BuildBackdrop(scene.AddChild("Backdrop"), engine);
+  BuildJoystick(scene.AddChild("Steering"));
+  return engine;
+}
+
+void BuildRunScene(GameObject& scene) {
+  scene.AddChild("EntryPoint").Add<Run::EntryPoint>();
+  BuildSlope(scene);
+  // PENDING(hud): the displays, tap-to-play, pause and skip
+  // PENDING(results): the end screen
+  // PENDING(social): the rate-us prompt
+  // PENDING(extras): the replay's recorder
+}
+
+}  // namespace Pelmar::Scenes
