@@ -3,10 +3,13 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/tween/Tweens.h"
 #include "game/character/ActiveCharacterManager.h"
+#include "game/levels/kinds/BossLevelDescriptor.h"
 #include "game/run/Messages.h"
 #include "game/run/pickups/Pickups.h"
 #include "game/run/segments/SegmentScript.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/state/IStateHolder.h"
+#include "game/state/PelmarLevel.h"
 
 namespace Pelmar {
 namespace {
@@ -25,7 +28,9 @@ float RiderZ() {
 }
 
 bool IsBeaten() {
-  return false;  // PENDING(props): lives
+  const PelmarLevelPtr level = StateHolderInstance::Instance() ? Hub().LoadedLevel() : nullptr;
+  const auto* boss = level ? dynamic_cast<const BossLevelDescriptor*>(level->Descriptor.Get()) : nullptr;
+  return boss && boss->BossLifes.Value() == 0;
 }
 
 }  // namespace
