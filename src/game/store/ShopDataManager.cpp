@@ -4,9 +4,23 @@
 #include "game/framework/utils/Extensions.h"
 #include "game/shell/flows/Messages.h"
 #include "game/state/IStateHolder.h"
+#include "game/store/IAPManager.h"
 
 namespace Pelmar::Core {
 namespace {
+
+constexpr double kStorePatience = 5;
+
+std::vector<Services::Product> StoreProducts(const ServerVirtualGoods& gems) {
+  std::vector<Services::Product> products;
+  for (const ServerVirtualGood& good : gems.virtualGoods) {
+    Services::Product product{.id = good.shortCode};
+    if (!good.iosAppStoreProductId.empty()) product.storeIds["AppleAppStore"] = good.iosAppStoreProductId;
+    if (!good.googlePlayProductId.empty()) product.storeIds["GooglePlay"] = good.googlePlayProductId;
+    if (!product.storeIds.empty()) products.push_back(std::move(product));
+  }
+  return products;
+}
 
 /// At once, and whenever an upgrade among the items may have become possible or impossible.
 Stream<> UpgradeSignals(const std::vector<ShopItemPtr>& among) {
@@ -41,8 +55,14 @@ Stream<> ShopDataManager::ProcessShopData(const ServerShopDataResponse& response
   AddCategory(response.Lives, ShopItemCategory::Lives);
   WatchUpgrades();
   Broker::Publish<ShopDataReceivedMessage>();
-  // PENDING(shop): register response.Gems with IAPManager::Initialize; a store that fails is logged and skipped
-  return Rx::Return();
+  // The game can do without a store: the shop then lists no gem packs.
+  return IAPManager::Instance()
+      .Initialize(StoreProducts(response.Gems))
+      .Timeout(kStorePatience)
+      .Catch([](const Error& error) {
+        Logger::LogException("ShopDataManager", error);
+        return Rx::Return();
+      });
 }
 
 void ShopDataManager::AddCategory(const ServerVirtualGoods& section, ShopItemCategory category) {
