@@ -1,6 +1,7 @@
 #include "game/shell/EntryPoints.h"
 
 #include "game/character/ActiveCharacterManager.h"
+#include "game/menu/map/MapController.h"
 #include "game/shell/SplashScreenTaskManager.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/flows/Messages.h"
@@ -58,7 +59,7 @@ void Menu::EntryPoint::Start() {
   });
   tasks.EnqueueTask("Preparing shop", [] { return ShopDataManager::Instance()->LoadShopData(); });
   tasks.EnqueueTask("Almost done", [] {
-    // PENDING(map): MapController::Instance()->Display();
+    Map::MapController::Instance()->Display();
     return Stream<>();
   });
   tasks.EnqueueTask({}, [owner = UntilDestroyed(), seconds = tasks.HideDuration()] {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/RectTransform.h"
+#include "game/framework/Game.h"
+
+namespace Pelmar::Scenes {
+
+/// These two bars lie over every tab's screen.
+inline constexpr float kTopBarHeight = 176;
+inline constexpr float kTabBarHeight = 140;
+/// For the `Submenu` of a tab's screen.
+inline constexpr float kTabFadeSeconds = 0.2f;
+
+/// The top panel's icons, for currency to fly to and from.
+struct BalanceTargets {
+  Ref<RectTransform> coins, gems, lives, exp;
+};
+
+/// The frame of the menu: the top panel, the tab bar, and the backdrop behind the tabs' screens.
+BalanceTargets BuildHome(GameObject& root);
+
+}  // namespace Pelmar::Scenes

@@ -1,0 +1,95 @@
+#include "scenes/menu/MapLayout.h"
+
+#include "game/menu/map/MapController.h"
+#include "game/menu/map/MapScrolling.h"
+#include "scenes/CanvasOrder.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/menu/HomeLayout.h"
+#include "scenes/menu/MapBadges.h"
+
+namespace Pelmar::Scenes {
+namespace {
+
+using namespace Kit;
+using namespace Map;
+
+constexpr int kTiles = 8;
+constexpr Vec2 kTileSize{750, 1750};
+
+struct MountainSign {
+  const char* shortCode;
+  float x;
+  Tone tone;
+};
+constexpr MountainSign kSigns[] = {
+    {"FRESHSNOW", 375, Tone::Pink}, {"SUNBEACH", 2400, Tone::Gold}, {"STARFALL", 4200, Tone::Purple}};
+
+void BuildPanorama(GameObject& content) {
+  for (int tile = 0; tile < kTiles; ++tile) {
+    const float x = (static_cast<float>(tile) + 0.5f) * kTileSize.x;
+    Decal(content, fmt::format("map/panorama_{}", tile), Left(x, 0, kTileSize.x, kTileSize.y));
+  }
+}
+
+/// Birds and a balloon, which move against the picture and so give it depth.
+void BuildSky(const ScrollParts& scroll) {
+  GameObject& birds = Group(scroll.content, "Birds", Left(0, 0, 10, 10));
+  auto& parallax = birds.Add<HomeScreen::MapParallax>();
+  parallax.referenceTransform = scroll.view.content;
+  parallax.factor = -0.3f;  // on top of the map's own movement
+  for (const Vec2& place : {Vec2(640, 330), Vec2(1180, 420), Vec2(1650, 310), Vec2(2250, 400)}) {
+    Bob(Picture(birds, "map/birds", At(place.x, place.y)), 10, 3);
+  }
+
+  GameObject& balloon = Group(scroll.content, "Balloon", Left(90, 300, 10, 10));
+  Bob(Picture(balloon, "map/balloon"), 16, 4);
+  auto& scrolling = scroll.view.Object().Add<MapScrolling>();
+  scrolling.scrollRect = scroll.view;
+  scrolling.weeklyChallangeBadge = balloon.Add<WeeklyChallangeBadge>();
+  scrolling.weeklyChallangeBadge->offset = 285;
+  scrolling.weeklyChallangeBadge->transitionDuration = 2.5f;
+}
+
+CharacterBadgeView& BuildCharacterBadge(GameObject& content) {
+  auto& view = Group(content, "CharacterBadge", Left(0, 0, 104, 124)).Add<CharacterBadgeView>();
+  UiImage& pin = Picture(view, "map/character_pin", Sized(114, 136));
+  view.badge = Picture(pin, "", At(0, 16, 88));
+  Bob(pin, 12, 1.4f);
+  return view;
+}
+
+}  // namespace
+
+void BuildMap(GameObject& root) {
+  FullCanvas(root, CanvasOrder::kScreen);
+  GameObject& screen = Hidden(Group(root, "MapView"));
+  const ScrollParts scroll =
+      ScrollArea(screen, "MapScroll", Fill(), ScrollView::Axes::Horizontal, kTiles * kTileSize.x);
+  scroll.view.elastic = false;
+  BuildPanorama(scroll.content);
+  BuildSky(scroll);
+
+  auto& view = screen.Add<MapView>();
+  view.mapScroll = scroll.view;
+  for (const MountainSign& sign : kSigns) {
+    view.mountainTitles[sign.shortCode] =
+        Ribbon(scroll.content, "", TopLeft(sign.x, kTopBarHeight + 74, 420, 96), sign.tone);
+  }
+  view.levelBadgesContainer = Group(scroll.content, "Badges");
+  view.badgeTemplate = LevelBadgeTemplate;
+  view.lockedBadgeTemplate = LockedBadgeTemplate;
+
+  auto& controller = root.Add<MapController>();
+  controller.view = view;
+  controller.characterBadgeView = BuildCharacterBadge(scroll.content);
+  controller.submenu = screen.Add<Submenu>();
+  controller.submenu->time = kTabFadeSeconds;
+
+  LevelRewardBadgeView& income = Named("IncomeBadge", BuildRewardBadge(screen, Sized(150, 150)));
+  Sunburst(income, Sized(400, 400)).SetSiblingIndex(0);
+  income.canvasGroup->alpha = 0;
+  income.canvasGroup->blocksRaycasts = false;
+  view.rewardIncomeBadge = income;
+}
+
+}  // namespace Pelmar::Scenes
