@@ -23,6 +23,7 @@ Command Wait, Until, Screen, Shot, Hash, Stats;  // commands/Watching.cpp
 Command Tap, Press, Move, Release, Monkey;       // commands/Touching.cpp
 Command Network, Clock, Background, Foreground;  // commands/Surroundings.cpp
 Command Player;                                  // commands/Player.cpp
+Command Levels, Play, Steer, Ride;               // commands/Riding.cpp
 
 }  // namespace Commands
 }  // namespace Pelmar::Drive

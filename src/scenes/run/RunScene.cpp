@@ -23,10 +23,10 @@
 namespace Pelmar::Scenes {
 namespace {
 
-/// From the rig, which trails the rider by about a ninth of a second.
-const Vec3 kCameraPlace{0, 4.3f, -5.2f};
-constexpr float kCameraPitch = 20;
-constexpr float kFieldOfView = 66;
+/// From the rig, which trails the rider by about a twelfth of a second.
+const Vec3 kCameraPlace{0, 5.2f, -4.9f};
+constexpr float kCameraPitch = 22;
+constexpr float kFieldOfView = 68;
 constexpr float kCameraLimit = 10;
 /// The bend of a run's first moment.
 const Vec3 kStartingBend{-3.7f, 0, -1.8f};
@@ -45,7 +45,7 @@ void BuildCamera(GameObject& root, GameEngine& engine, const MountainLook& look)
   root.Add<AutoCamModifiedInstance>();
   rig.leftLimit = -kCameraLimit;
   rig.rightLimit = kCameraLimit;
-  rig.m_MoveSpeed = 9;
+  rig.m_MoveSpeed = 12;
   rig.m_TurnSpeed = 0.7f;
   rig.m_RollSpeed = 0;
   rig.m_SpinTurnLimit = 0;
@@ -99,7 +99,7 @@ ParalaxEffect& BuildBackdrop(GameObject& root, const GameEngine& engine) {
 
   // The horizon keeps its share of the screen's height, and the layers stand on it.
   const auto layer = [&](const char* name, Vec2 size, float modifier) {
-    constexpr Vec2 kHorizon{0.5f, 0.665f};
+    constexpr Vec2 kHorizon{0.5f, 0.628f};
     GameObject& holder = Group(root, name, {kHorizon, kHorizon, {0, size.y / 2}, size});
     paralax.layers.push_back({Hidden(Decal(holder, "")), modifier});
   };
@@ -123,6 +123,7 @@ void BuildWorld(GameObject& root, const MountainLook& look) {
   root.Add<Lighting>().atmosphere = look.atmosphere;
   auto& world = root.Add<WorldBendController>();
   world.bend = kStartingBend;
+  world.strength = 0.0004f;
   world.pivotPoint = ActiveCharacterManager::Instance()->PivorPoint();
   root.Add<WorldBendControllerInstance>();
 }
