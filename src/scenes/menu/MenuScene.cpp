@@ -4,6 +4,7 @@
 #include "scenes/menu/HomeLayout.h"
 #include "scenes/menu/LevelDetailsLayout.h"
 #include "scenes/menu/MapLayout.h"
+#include "scenes/shop/characters/CharactersLayout.h"
 
 namespace Pelmar::Scenes {
 
@@ -13,7 +14,7 @@ void BuildMenuScene(GameObject& scene) {
   BuildMap(scene.AddChild("Map"));
   BuildLevelDetails(scene.AddChild("LevelDetails"));
 
-  // PENDING(characters): the characters tab and its popups
+  BuildCharacters(scene.AddChild("Characters"));
 
   // PENDING(shop): the shop and wheel tabs, and the purchase and reward popups
 

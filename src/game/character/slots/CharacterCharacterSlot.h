@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/character/slots/AbstractCharacterSlot.h"
+#include "game/shop/characters/CharactersShopExtensions.h"
 
 namespace Pelmar::Core::inline CharacterSlots {
 
@@ -9,7 +10,9 @@ class CharacterCharacterSlot : public AbstractCharacterSlot {
  public:
   explicit CharacterCharacterSlot(ISlotCharcterProvider& provider);
 
-  bool AcceptsShortCode(const std::string& shortCode) const override { return shortCode.starts_with("CHARACTER_"); }
+  bool AcceptsShortCode(const std::string& shortCode) const override {
+    return Characters::IsCharacterShortCode(shortCode);
+  }
   void Equip(const std::string& shortCode) override;
   void EquipAfterPurchase(const std::string& shortCode, float characterAngle) override;
   void Unequip() override {}

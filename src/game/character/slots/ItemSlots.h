@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/character/slots/AbstractCharacterSlot.h"
+#include "game/shop/characters/CharactersShopExtensions.h"
 
 namespace Pelmar::Core::inline CharacterSlots {
 
@@ -10,7 +11,7 @@ class GearCharacterSlot : public AbstractCharacterSlot {
  public:
   explicit GearCharacterSlot(ISlotCharcterProvider& provider);
 
-  bool AcceptsShortCode(const std::string& shortCode) const override { return shortCode.starts_with("GEAR_"); }
+  bool AcceptsShortCode(const std::string& shortCode) const override { return Characters::IsGearShortCode(shortCode); }
   void Equip(const std::string& shortCode) override;
   void Unequip() override;
   void SetTexture(const std::string& shortCode, int stage) override;
@@ -24,7 +25,9 @@ class GlovesCharacterSlot : public AbstractCharacterSlot {
  public:
   using AbstractCharacterSlot::AbstractCharacterSlot;
 
-  bool AcceptsShortCode(const std::string& shortCode) const override { return shortCode.starts_with("GLOVES_"); }
+  bool AcceptsShortCode(const std::string& shortCode) const override {
+    return Characters::IsEmbeddedAccessoryShortCode(shortCode);
+  }
   void Equip(const std::string& shortCode) override;
   void Unequip() override;
   void SetTexture(const std::string& shortCode, int stage) override;

@@ -9,6 +9,7 @@
 #include "game/menu/map/MapController.h"
 #include "game/menu/popuptext/PopupTextManager.h"
 #include "game/shell/mask/ScreenMask.h"
+#include "game/shop/characters/CharactersController.h"
 #include "game/state/StateHolder.h"
 #include "game/store/ShopDataManager.h"
 
@@ -24,8 +25,8 @@ constexpr Vec2 kMaskMargin{20, 20};
 /// Null for a screen that the scene lacks.
 IController* ControllerOf(ButtonType type) {
   switch (type) {
-    case ButtonType::Wheel: return nullptr;       // PENDING(shop): FortuneWheelController::Instance().Get()
-    case ButtonType::Characters: return nullptr;  // PENDING(characters): CharactersController::Instance().Get()
+    case ButtonType::Wheel: return nullptr;  // PENDING(shop): FortuneWheelController::Instance().Get()
+    case ButtonType::Characters: return Characters::CharactersController::Instance().Get();
     case ButtonType::Mountains: return Map::MapController::Instance().Get();
     case ButtonType::Shop: return nullptr;  // PENDING(shop): ShopController::Instance().Get()
     case ButtonType::Village: return VillageController::Instance().Get();
@@ -60,7 +61,10 @@ void HomeScreenController::OnEnable() {
 
 void HomeScreenController::Start() {
   SetModels();
-  // PENDING(characters): SectionOpened -> bottomPanelView->Hide(), SectionClosed -> bottomPanelView->Display()
+  if (const auto characters = Characters::CharactersController::Instance()) {
+    characters->SectionOpened().Subscribe(UntilDestroyed(), [this] { bottomPanelView->Hide(); });
+    characters->SectionClosed().Subscribe(UntilDestroyed(), [this] { bottomPanelView->Display(); });
+  }
   if (const IController* shop = ControllerOf(ButtonType::Shop)) {
     shop->Displayed().Subscribe(UntilDestroyed(), [this] { greeGiftTooptip->SetActive(false); });
     shop->Hidden().Subscribe(UntilDestroyed(), [this] { greeGiftTooptip->SetActive(true); });

@@ -9,6 +9,7 @@
 #include "game/shop/characters/CharactersPurchaseEffects.h"
 #include "game/shop/characters/ItemFacts.h"
 #include "game/shop/characters/popups/ItemUpgradePopupPresenter.h"
+#include "game/shop/popups/NotEnoughPopup.h"
 #include "game/state/IStateHolder.h"
 #include "game/store/ShopDataManager.h"
 
@@ -201,7 +202,12 @@ void CharactersController::UpgradeItemSuccess(const Json& scriptData) {
 void CharactersController::UpgradeItemFailed(const std::string& reason) { logger.LogWarning(reason); }
 
 void CharactersController::OfferCurrency(bool gems) {
-  (void)gems;  // PENDING(shop): NotEnoughPopup; on Buy, infoPopup->Hide()
+  Menu::NotEnoughPopup& popup = *Menu::NotEnoughPopup::Instance();
+  (gems ? popup.DisplayForGems() : popup.DisplayForCoins())
+      .First()
+      .Subscribe(UntilDestroyed(), [this](Menu::NotEnoughPopup::Result answer) {
+        if (answer == Menu::NotEnoughPopup::Result::Buy) infoPopup->Hide();
+      });
 }
 
 void CharactersController::CountDown(bool gems, int price) {

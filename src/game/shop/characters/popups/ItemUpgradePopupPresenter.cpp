@@ -8,6 +8,7 @@
 #include "game/framework/utils/RxExtensions.h"
 #include "game/shell/UILocker.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shop/currency/ExpAnimationInstance.h"
 
 namespace Pelmar::Characters {
 namespace {
@@ -60,7 +61,7 @@ void ItemUpgradePopupPresenter::Refresh() {
   sequence.AppendCallback([this, lock, finalHeader = model.FinalHeader, gainedExp = model.GainedExp] {
     header->text = finalHeader;
     lock.Dispose();
-    (void)gainedExp;  // PENDING(shop): ExpAnimationInstance::Instance()->StartAnimation(gainedExp);
+    Menu::ExpAnimationInstance::Instance()->StartAnimation(gainedExp);
   });
   sequence.AppendInterval(kLingers).AppendCallback([this, shown = Owner(modelDisposables)] {
     if (!shown.Ended()) Hide();  // a quick player may be watching the next upgrade by now
