@@ -11,6 +11,8 @@
 #include "game/run/camera/AutoCamModified.h"
 #include "game/run/camera/EndCameraEffect.h"
 #include "game/run/camera/ParalaxEffect.h"
+#include "game/run/hud/AbstractLevelUI.h"
+#include "game/run/hud/CommonGameUIController.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/flows/Messages.h"
 #include "game/state/IStateHolder.h"
@@ -70,13 +72,16 @@ void GameEngine::StartRun() {
     return;
   }
   logger.LogWarning("StartRun " + level->ToString());
-  // PENDING(hud): CommonGameUIController::Display
+  CommonGameUIController::Instance()->Display();
   StartCharacter();
   RunStatistics::Instance().StartRun();
   StartLevelMusic();
   deathCameraEffect->Init();
   finishCameraEffect->Init();
-  // PENDING(hud): make and display the level kind's display
+  if (const auto display = levelUIDescriptor[level->LevelType()]) {
+    levelSpecificUI = Instantiate(display, Object());
+    levelSpecificUI->Display();
+  }
 
   level->StartRun().Subscribe(UntilDestroyed(),
                               [](const LevelResult& result) { Broker::Publish(EndRunMessage{result}); });
@@ -142,7 +147,7 @@ void GameEngine::EndRunAndRestart(const LevelResult& levelResult) {
 
 Stream<> GameEngine::InternalEndRun(const LevelResult& levelResult) {
   Running = false;
-  // PENDING(hud): CommonGameUIController::Hide
+  CommonGameUIController::Instance()->Hide();
   autoCam->ToggleEagleEye(true);
   (levelResult.IsDead ? deathCameraEffect : finishCameraEffect)->Run();
   RunStatistics::Instance().EndRun();
@@ -169,7 +174,7 @@ std::string GameEngine::GetCurSegmentName() const {
 void GameEngine::EndRunSuccess([[maybe_unused]] const EndRunRequestResult& result,
                                [[maybe_unused]] DisplayOptions options) {
   // PENDING(social): if (result.RateUs) RateUsController::Display
-  // PENDING(hud): hide the level kind's display
+  if (levelSpecificUI) levelSpecificUI->Hide();
   Characters().Reset();
   // PENDING(results): EndScreenController::Display(result.EndScreenModeData, options)
 }

@@ -6,6 +6,7 @@
 #include "game/framework/Logger.h"
 #include "game/levels/LevelResult.h"
 #include "game/run/DisplayOptions.h"
+#include "game/run/hud/LevelUIDescriptor.h"
 #include "game/run/segments/SegmentScript.h"
 #include "game/state/records/ServerRewards.h"
 
@@ -71,6 +72,7 @@ class GameEngine : public BehaviourSingleton<GameEngine> {
   /// For trying things out: the only segment, and a level in place of the hub's.
   SegmentTemplatePtr overrideSegment;
   Template<LevelDescriptor> overrideLevel;
+  LevelUIDescriptor levelUIDescriptor;
   Ref<ParalaxEffect> paralaxScript;
   Ref<Camera> GamePlayCamera;
   Ref<AutoCamModified> autoCam;
@@ -109,6 +111,7 @@ class GameEngine : public BehaviourSingleton<GameEngine> {
   Logger logger{"GameEngine", true};
   Ref<LevelDescriptor> level;
   Ref<GameObject> track;
+  Ref<AbstractLevelUI> levelSpecificUI;
   Subscription builder;
   /// The pivot's z beyond which the next segment is spawned.
   float generateNewSegmentAtDistanceReached = 0;

@@ -8,6 +8,7 @@
 #include "game/run/camera/AutoCamModified.h"
 #include "game/run/camera/ParalaxEffect.h"
 #include "game/run/pickups/Collectable.h"
+#include "game/run/skip/SkipDistanceResumePresenter.h"
 #include "game/state/IStateHolder.h"
 #include "game/state/RunStatistics.h"
 
@@ -95,7 +96,7 @@ void GameEngine::DestroyOldestSegment() {
   aliveSegments.pop_front();
 }
 
-void GameEngine::OnSkipDistance([[maybe_unused]] const Run::SkipDistanceMessage& message) {
+void GameEngine::OnSkipDistance(const Run::SkipDistanceMessage& message) {
   if (!Running) return;
   ActiveCharacterManager& characters = *ActiveCharacterManager::Instance();
   const Vec3 place = glm::trunc(characters.CharacterControllerLocalPosition());
@@ -105,8 +106,8 @@ void GameEngine::OnSkipDistance([[maybe_unused]] const Run::SkipDistanceMessage&
   autoCam->leftLimit += xoffset;
   autoCam->rightLimit += xoffset;
   generateNewSegmentAtDistanceReached = generateNewSegmentAtDistanceReachedBkp + place.z;
-  // PENDING(hud): SkipDistanceResumePresenter::SpawnSkipDistanceLine(fmt::format("{} STAR{}", message.Star,
-  // message.Star > 1 ? "S" : ""), place.z)
+  Run::SkipDistanceResumePresenterInstance::Instance()->SpawnSkipDistanceLine(
+      std::to_string(message.Star) + (message.Star > 1 ? " STARS" : " STAR"), static_cast<int>(place.z));
 
   const std::size_t alive = aliveSegments.size();
   while (!aliveSegments.empty()) DestroyOldestSegment();

@@ -10,7 +10,9 @@
 #include "game/levels/kinds/DistanceLevelDescriptor.h"
 #include "game/levels/kinds/EndlessLevelDescriptor.h"
 #include "game/levels/kinds/TimeTrialLevelDescriptor.h"
+#include "game/run/hud/DistanceProjector.h"
 #include "game/run/pickups/Pickups.h"
+#include "scenes/run/hud/RunInterface.h"
 #include "scenes/run/track/PickupTemplates.h"
 #include "scenes/run/track/SegmentLibrary.h"
 
@@ -32,7 +34,7 @@ int Number(const Json& json) { return json.AsInt().value_or(0); }
 
 void SetUpStarLines(DistanceLevelStarLines& lines) {
   lines.distanceLineBufferZone = kStarLineLead;
-  // PENDING(hud): lines.starsLineTemplate = a DistanceProjector that shows the text
+  lines.starsLineTemplate = [](GameObject& root, const std::string& text) { BuildDistanceLine(root).SetText(text); };
 }
 
 /// Reads one level's file into the component of its kind.

@@ -19,6 +19,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Basics.h"
 #include "scenes/run/MountainLook.h"
+#include "scenes/run/hud/RunInterface.h"
 
 namespace Pelmar::Scenes {
 namespace {
@@ -141,13 +142,14 @@ GameEngine& BuildSlope(GameObject& scene) {
   BuildEndEffects(scene.AddChild("End effects"), engine);
   engine.paralaxScript = BuildBackdrop(scene.AddChild("Backdrop"), engine);
   BuildJoystick(scene.AddChild("Steering"));
+  engine.levelUIDescriptor = LevelDisplays();
+  BuildRunInterface(scene);
   return engine;
 }
 
 void BuildRunScene(GameObject& scene) {
   scene.AddChild("EntryPoint").Add<Run::EntryPoint>();
   BuildSlope(scene);
-  // PENDING(hud): the displays, tap-to-play, pause and skip
   // PENDING(results): the end screen
   // PENDING(social): the rate-us prompt
   // PENDING(extras): the replay's recorder

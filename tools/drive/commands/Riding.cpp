@@ -40,7 +40,6 @@ void TapToPlay(Driver& driver) {
   for (int taps = 0; !isRiding(); ++taps) {
     if (taps == kMostTaps) throw Failure("tapping doesn't start the run");
     driver.Tap(kTapPlace);
-    GameEngine::Instance()->StartRun();  // PENDING(hud): remove once tap-to-play is there
     if (!isRiding()) driver.Wait(0.5);
   }
 }

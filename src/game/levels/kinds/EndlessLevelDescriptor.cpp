@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/rx/Rx.h"
 #include "game/framework/utils/Formatters.h"
+#include "game/run/skip/SkipDistancePresenter.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/state/IStateHolder.h"
 #include "game/state/RunStatistics.h"
@@ -95,8 +96,8 @@ void EndlessLevelDescriptor::Travelled(DistanceSpan span) {
 void EndlessLevelDescriptor::OfferSkip() {
   const auto hub = StateHolderInstance::Instance();
   const Map::LevelPtr level = hub && hub->LevelSelector() ? hub->LevelSelector()->TryGetLevel(LevelShortcode) : nullptr;
-  if (!level) return;
-  // PENDING(hud): show the skip offer with `level` as its model, and hide it 3 s later
+  const auto offer = Run::SkipDistancePresenterInstance::Instance();
+  if (level && offer) offer->Offer(level);
 }
 
 }  // namespace Pelmar::Core::inline Levels

@@ -5,6 +5,8 @@
 #include "game/framework/Logger.h"
 #include "game/run/GameEngine.h"
 #include "game/run/Messages.h"
+#include "game/run/taptoplay/TapToPlayController.h"
+#include "game/run/taptoplay/TapToPlayHands.h"
 #include "game/shell/SplashScreenTaskManager.h"
 #include "game/state/IStateHolder.h"
 
@@ -61,12 +63,11 @@ void StandardFlow::OnMenuStating() {
 }
 
 void StandardFlow::OnDisplayTapToStart() {
-  // PENDING(hud): TapToPlayController::Display(), TapToPlayHands::FadeIn()
+  Run::TapToPlayControllerInstance::Instance()->Display();
+  Run::TapToPlayHandsInstance::Instance()->FadeIn();
 }
 
-void StandardFlow::OnGameStarted() {
-  // PENDING(hud): TapToPlayHands::FadeOut()
-}
+void StandardFlow::OnGameStarted() { Run::TapToPlayHandsInstance::Instance()->FadeOut(); }
 
 void StandardFlow::OnEndRun(const EndRunMessage& message) {
   GameEngine::Instance()->EndRun(message.LevelResult, DisplayOptions::None);
