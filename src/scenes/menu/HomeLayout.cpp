@@ -46,10 +46,10 @@ void BuildProfile(Node bar, HomeScreenController& home, BalanceTargets& targets)
   GameObject& level = Group(bar, "PlayerLevel", TopRight(250, kProfileRow, 280, 70));
   const BarParts progress = Bar(level, Right(120, 0, 240, 40), Tone::Gold);
   progress.label.Rectangle().Stretch({28, -8, 8, -8});
-  UiImage& emblem = Picture(level, "icons/exp", Left(34, 1, 78));
+  UiImage& emblem = Picture(level, "icons/player_level", Left(34, 1, 78));
   view.levelProgress = progress.fill;
   view.levelProgressLabel = progress.label;
-  view.levelLabel = Text(emblem, "", At(0, -1, 60, 44), Heading(30).OneLine());
+  view.levelLabel = Text(emblem, "", At(0, 1, 60, 48), Heading(34).OneLine());
   home.progress = RectTransform::Of(level);
   home.settingsButton =
       IconButton(bar, "SettingsButton", "glyphs/settings", TopRight(54, kProfileRow, 70), Tone::Purple);
@@ -58,9 +58,9 @@ void BuildProfile(Node bar, HomeScreenController& home, BalanceTargets& targets)
 
 void BuildBalances(Node bar, HomeScreenController& home, BalanceTargets& targets) {
   TopPanelView& view = *home.topPanelView;
-  const PillParts lives = Balance(bar, "BuyLivesButton", "icons/heart", TopLeft(130, kBalanceRow, 204, 52));
-  const PillParts coins = Balance(bar, "BuyCoinsButton", "icons/coin", TopLeft(381, kBalanceRow, 234, 52));
-  const PillParts gems = Balance(bar, "BuyGemsButton", "icons/gem", TopRight(120, kBalanceRow, 200, 52));
+  const PillParts lives = Balance(bar, "BuyLivesButton", "icons/heart", TopLeft(130, kBalanceRow, 192, 52));
+  const PillParts coins = Balance(bar, "BuyCoinsButton", "icons/coin", TopLeft(376, kBalanceRow, 220, 52));
+  const PillParts gems = Balance(bar, "BuyGemsButton", "icons/gem", TopRight(122, kBalanceRow, 200, 52));
   view.buyLifesButton = lives.plus;
   view.buyCoinsButton = coins.plus;
   view.buyGemsButton = gems.plus;
@@ -104,7 +104,7 @@ HomeScreenMenuButton& BuildTab(Node buttons, Node delimiters, const TabLook& loo
   tab.layoutElement = Share(cell);
   tab.delimiterLayoutElement = Share(delimiter);
   tab.icon = Picture(Group(cell, "IconPlace", Bottom(0, 64, 90, 90)), look.icon, Sized(90, 90));
-  tab.label = Text(cell, look.title, Bottom(0, 25, 230, 42), Heading(30).OneLine());
+  tab.label = Text(cell, look.title, Bottom(0, 28, 230, 42), Heading(30).OneLine());
   return tab;
 }
 

@@ -38,7 +38,9 @@ void BuildTabs(GameObject& body, LevelDetailsPopupView& view) {
 void BuildLevelDetails(GameObject& root) {
   // Under the popups that it opens.
   FullCanvas(root, CanvasOrder::kPopup - 1);
-  const PopupParts popup = Popup(root, "LevelDetailsPopup", "", At(0, -24, 660, 1110));
+  // A taller screen gives a third of its extra height to the lists.
+  const Spot panel{{0.5f, 1 / 3.0f}, {0.5f, 2 / 3.0f}, {0, -24}, {660, 666}};
+  const PopupParts popup = Popup(root, "LevelDetailsPopup", "", panel);
   Hidden(popup.group).alpha = 0;
   auto& view = popup.root.Add<LevelDetailsPopupView>();
   view.header = popup.title;

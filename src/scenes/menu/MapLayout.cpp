@@ -15,6 +15,8 @@ using namespace Map;
 
 constexpr int kTiles = 8;
 constexpr Vec2 kTileSize{750, 1750};
+/// Keeps the lowest rewards clear of the tab bar, which hides the gap.
+constexpr float kLift = 124;
 
 struct MountainSign {
   const char* shortCode;
@@ -22,7 +24,7 @@ struct MountainSign {
   Tone tone;
 };
 constexpr MountainSign kSigns[] = {
-    {"FRESHSNOW", 375, Tone::Pink}, {"SUNBEACH", 2400, Tone::Gold}, {"STARFALL", 4200, Tone::Purple}};
+    {"FRESHSNOW", 375, Tone::Pink}, {"SUNBEACH", 2250, Tone::Gold}, {"STARFALL", 4140, Tone::Purple}};
 
 void BuildPanorama(GameObject& content) {
   for (int tile = 0; tile < kTiles; ++tile) {
@@ -37,11 +39,11 @@ void BuildSky(const ScrollParts& scroll) {
   auto& parallax = birds.Add<HomeScreen::MapParallax>();
   parallax.referenceTransform = scroll.view.content;
   parallax.factor = -0.3f;  // on top of the map's own movement
-  for (const Vec2& place : {Vec2(640, 330), Vec2(1180, 420), Vec2(1650, 310), Vec2(2250, 400)}) {
+  for (const Vec2& place : {Vec2(660, 280), Vec2(1100, 370), Vec2(1450, 290), Vec2(2150, 350)}) {
     Bob(Picture(birds, "map/birds", At(place.x, place.y)), 10, 3);
   }
 
-  GameObject& balloon = Group(scroll.content, "Balloon", Left(90, 300, 10, 10));
+  GameObject& balloon = Group(scroll.content, "Balloon", TopLeft(90, kTopBarHeight + 210, 10, 10));
   Bob(Picture(balloon, "map/balloon"), 16, 4);
   auto& scrolling = scroll.view.Object().Add<MapScrolling>();
   scrolling.scrollRect = scroll.view;
@@ -64,7 +66,7 @@ void BuildMap(GameObject& root) {
   FullCanvas(root, CanvasOrder::kScreen);
   GameObject& screen = Hidden(Group(root, "MapView"));
   const ScrollParts scroll =
-      ScrollArea(screen, "MapScroll", Fill(), ScrollView::Axes::Horizontal, kTiles * kTileSize.x);
+      ScrollArea(screen, "MapScroll", Fill(0, kLift, 0, 0), ScrollView::Axes::Horizontal, kTiles * kTileSize.x);
   scroll.view.elastic = false;
   BuildPanorama(scroll.content);
   BuildSky(scroll);

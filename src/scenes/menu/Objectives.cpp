@@ -15,7 +15,7 @@ LevelObjectivesStarView& BuildObjectiveRow(Node parent, Spot spot) {
   LinearLayout& stars = Row(well, Left(94, 0, 170, 70), -16);
   for (int i = 0; i < Map::Level::kStars; ++i)
     view.stars.emplace_back(Picture(stars, "icons/star_blue", Sized(62, 62)));
-  view.text = Text(well, "", Fill(188, 8, 16, 8), Body(30).Left());
+  view.text = Text(well, "", Fill(188, 14, 16, 14), Body(34).Left());
   return view;
 }
 

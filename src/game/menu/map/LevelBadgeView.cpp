@@ -48,8 +48,10 @@ void LevelBadgeView::Refresh() {
   border->color = RestingBorderColor();
   nameText->style.outlineColor = model.Grey ? greyTextOutlineColor : defaultTextOutlineColor;
   nameText->color = model.TextColor.value_or(nameText->color);
-  for (int i = 0; const Ref<UiImage>& star : stars)
+  for (int i = 0; const Ref<UiImage>& star : stars) {
     star->sprite = i++ < model.StartsNumber ? startSprite : emptyStarSprite;
+    star->SetEnabled(!model.ComingSoon);
+  }
   RectTransform().SetAnchoredPosition(model.Position);
   for (const Ref<GreyOut>& effect : uiEffects) effect->SetEnabled(model.Grey);
   model.Reward->Subscribe(modelDisposables,

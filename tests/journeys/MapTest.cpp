@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "backend/Requests.h"
+#include "base/Files.h"
+#include "engine/input/Screen.h"
+#include "game/framework/BackendRequests.h"
+#include "game/menu/home/HomeScreenController.h"
+#include "game/menu/leaderboards/LeaderboardsController.h"
+#include "game/menu/map/MapController.h"
+#include "game/state/StateHolder.h"
+#include "journeys/Journey.h"
+#include "services/backend/BackendConnection.h"
+#include "services/backend/BackendConsole.h"
+#include "support/ServerProcess.h"
+
+namespace Pelmar::Testing {
+namespace {
+
+using HomeScreen::HomeScreenController;
+using Map::MapController;
+
+constexpr char kFirst[] = "LEVEL_FRESHSNOW_1_DLC";
+constexpr char kSecond[] = "LEVEL_FRESHSNOW_2_DLC";
+constexpr char kEndless[] = "LEVEL_FRESHSNOW_ENDLESS_DLC";
+constexpr char kBeach[] = "LEVEL_SUNBEACH_1_DLC";
+
+class OnTheMap : public Journey {
+ protected:
+  /// A veteran, changed as given.
+  void Arrive(const Backend::Arrangement& arrangement = {}) {
+    Start("--account veteran");
+    Services::BackendConsole(World::Get<Services::BackendConnection>()).Arrange(arrangement);
+    Play("until scene Menu \n wait 1");
+  }
+
+  /// One star on each of the first mountain's levels, and no lock lifted by hand.
+  static Backend::Arrangement FirstMountainPassed() {
+    Backend::Arrangement arrangement{.exp = 0, .stars = {{kEndless, 1}}, .allLevelsOpen = false};
+    for (int i = 1; i <= 8; ++i) arrangement.stars[fmt::format("LEVEL_FRESHSNOW_{}_DLC", i)] = 1;
+    return arrangement;
+  }
+
+  static Map::LevelBadgeView& BadgeOf(const std::string& level) {
+    return *MapController::Instance()->View().FindLevelBadgeView(level);
+  }
+
+  void SwipeTo(const std::string& level) {
+    MapController::Instance()->View().CenterOnLevel(level, 0);
+    Play("wait 0.1");
+  }
+
+  void Open(const std::string& level) {
+    SwipeTo(level);
+    Play("tap object " + level + "\n wait 0.4");
+  }
+
+  void TapRewardOf(const std::string& level) {
+    SwipeTo(level);
+    const Vec2 place = BadgeOf(level).Reward().RectTransform().ScreenRect().Center() / Screen::Size();
+    GetDriver().Tap({place.x, 1 - place.y});
+  }
+
+  /// The visible texts, from back to front; none of them may overflow.
+  std::vector<std::string> Texts() {
+    std::vector<std::string> texts;
+    const Json screen = Play("screen");
+    for (const Json& text : screen["texts"].Items()) {
+      texts.push_back(*text["text"].AsString());
+      EXPECT_NE(text["overflows"].AsBool(), true) << texts.back();
+    }
+    return texts;
+  }
+
+  static int Coins() { return Player().Coins.Value(); }
+
+  const Backend::Rules rules = Backend::Rules::Load(Files::BakedContentFolder() / "rules");
+};
+
+TEST_F(OnTheMap, AClaimPaysOnceAfterItsAnimationAndStaysClaimed) {
+  Arrive(FirstMountainPassed());
+  const int coins = Coins();
+  TapRewardOf(kEndless);
+  TapRewardOf(kEndless);
+  Player().Level.Force(Player().Level.Value());  // rebuilds the badges under the flying reward
+  Play("until text \"X150\" 1 \n wait 2");
+  EXPECT_EQ(Coins(), coins);
+  Play("wait 1");
+  EXPECT_EQ(Coins(), coins + 150);
+
+  Player().Level.Force(Player().Level.Value());
+  EXPECT_FALSE(Shows("CLAIM"));
+  TapRewardOf(kEndless);
+  Play("wait 4");
+  EXPECT_EQ(ExpectShownIsStored()["coins"].AsInt(), coins + 150);
+}
+
+TEST_F(OnTheMap, AFailedClaimCanBeRepeatedAndIsPaidEvenIfTheMapGoes) {
+  Arrive(FirstMountainPassed());
+  const int coins = Coins();
+  ExpectError("MapController");
+  Play("network down");
+  TapRewardOf(kEndless);
+  Play("wait 12 \n network up \n wait 5");
+  EXPECT_EQ(Coins(), coins);
+
+  TapRewardOf(kEndless);
+  Play("until text \"X150\" 5 \n tap object LEVEL_FRESHSNOW_8_DLC \n wait 0.3 \n tap object PlayButton");
+  Play("until scene Run");
+  EXPECT_EQ(Hub().LoadedLevel()->ShortCode, "LEVEL_FRESHSNOW_8_DLC");
+  EXPECT_EQ(ExpectShownIsStored()["coins"].AsInt(), coins + 150);
+}
+
+TEST_F(OnTheMap, LocksExplainThemselvesAndALevelUpLiftsOne) {
+  Arrive(FirstMountainPassed());
+  EXPECT_FALSE(MapController::Instance()->View().FindLevelBadgeView("LEVEL_SUNBEACH_2_DLC"));
+  const Color grey = BadgeOf(kBeach).nameText->style.outlineColor;
+  Open(kBeach);
+  EXPECT_TRUE(Shows("player level 3"));
+  EXPECT_FALSE(Shows("PLAY"));
+
+  Player().Level.Set(3);
+  EXPECT_NE(BadgeOf(kBeach).nameText->style.outlineColor, grey);
+  Open(kBeach);
+  EXPECT_TRUE(Shows("PLAY"));
+}
+
+TEST_F(OnTheMap, EveryLevelOpensWithTextsThatFit) {
+  Arrive();
+  TapRewardOf("LEVEL_FRESHSNOW_8_DLC");
+  Play("until text \"Gems x30\" 1 \n wait 2");
+  for (const Map::LevelsTheme& theme : Hub().LevelSelector()->Themes) {
+    for (const Map::LevelPtr& level : theme.Levels) {
+      if (level->ComingSoon) {
+        SwipeTo(level->ShortCode);
+        EXPECT_THAT(Texts(), ::testing::Contains("COMING SOON"));
+        EXPECT_FALSE(BadgeOf(level->ShortCode).touchArea->raycastTarget);
+        continue;
+      }
+      Open(level->ShortCode);
+      EXPECT_THAT(Texts(), ::testing::IsSupersetOf({level->Name, std::string("PLAY")}));
+      Play("tap object CloseButton \n wait 0.3");
+    }
+  }
+}
+
+TEST_F(OnTheMap, WithoutLivesPlayWaitsForTheNextOne) {
+  Arrive({.lives = 0});
+  EXPECT_TRUE(Shows("9:5"));
+  Open(kSecond);
+  Refused("tap object PlayButton");
+  EXPECT_TRUE(Shows("GET LIVES"));
+
+  Play("clock 595 \n wait 6");
+  EXPECT_EQ(ExpectShownIsStored()["lives"].AsInt(), 1);
+  EXPECT_FALSE(Shows("GET LIVES"));
+  Play("tap object PlayButton \n until scene Run");
+}
+
+TEST_F(OnTheMap, ThePanelsShowThePlayer) {
+  Arrive({.exp = 116});
+  Player().Name.Set("<b>Bo</b>");
+  EXPECT_THAT(Texts(), ::testing::IsSupersetOf({"<b>Bo</b>", "16/80", "10000", "1000", "FULL", "OPEN PRESENT"}));
+  EXPECT_FLOAT_EQ(HomeScreenController::Instance()->topPanelView->levelProgress->fillAmount, 0.2f);
+  Player().Level.Set(static_cast<int>(StateHolder::Instance()->PlayerLevels().size()));
+  Player().NextGiftIn.Set(3725);
+  Player().NextLifeIn.Set(3725);
+  EXPECT_THAT(Texts(), ::testing::IsSupersetOf({"Max", "FREE GIFT IN 01:02.05", "2:05"}));
+  EXPECT_EQ(HomeScreenController::FormatFreeGiftTimeLeftTime(59), "FREE GIFT IN 00:59");
+}
+
+TEST_F(OnTheMap, OnlyTheLastOfTwoQuickTabTapsOpensItsScreen) {
+  Arrive();
+  Bag bag;
+  int switches = 0;
+  HomeScreenController::Instance()->menu->ActiveButtonSwitched().Subscribe(bag, [&] { ++switches; });
+  Play("tap object ShopTab \n tap object MountainsTab \n wait 1");
+  EXPECT_EQ(switches, 1);
+  EXPECT_TRUE(MapController::Instance()->IsVisible());
+}
+
+TEST_F(OnTheMap, ALeaderboardIsAskedForOnceAndFriendsNeedAConnection) {
+  Arrive();
+  Open(kFirst);
+  Play("network down \n tap object FriendsTab \n wait 12");
+  EXPECT_TRUE(Shows("CONNECT"));
+  EXPECT_FALSE(Shows("REACH"));
+
+  Play("tap object GlobalTab \n until text \"Loading...\" 1 \n wait 12");
+  EXPECT_TRUE(Shows("No connection"));
+  Play("network up \n wait 5 \n tap object ObjectivesTab \n tap object GlobalTab \n wait 1");
+  EXPECT_THAT(Texts(), ::testing::Contains("Me"));
+
+  Play("network down \n tap object ObjectivesTab \n tap object GlobalTab");
+  EXPECT_THAT(Texts(), ::testing::Contains("Me"));
+}
+
+TEST_F(OnTheMap, ALateLeaderboardIsNotShownForAnotherLevel) {
+  using Leaderboars::LeaderboardsController;
+  Arrive();
+  BackendClient().Send(RunEnd(*rules.FindLevel(kFirst), 3));
+  Open(kSecond);
+  Play("tap object GlobalTab \n wait 1");
+  LeaderboardsController::Instance()->Display(kFirst, LeaderboardsController::Mode::Global);
+  LeaderboardsController::Instance()->Display(kSecond, LeaderboardsController::Mode::Global);
+  Play("wait 1");
+  EXPECT_FALSE(Shows("Top players"));
+  LeaderboardsController::Instance()->Display(kFirst, LeaderboardsController::Mode::Global);
+  Play("until text \"Top players\" 1");
+}
+
+/// Runs a level under a new account of its own.
+void RunAsRival(const std::string& url, const LogEventRequest& run) {
+  const TempFolder device;
+  Services::BackendConnection connection({.dataFolder = device.Path(), .url = url});
+  Services::BackendConsole(connection).Stored();
+  Services::BackendClient& client = connection.Client();
+  client.Start();
+  client.Send(run, [](const LogEventResponse& reply) { EXPECT_FALSE(reply.HasErrors()) << reply.JsonString(); });
+  for (; !client.IsIdle(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) client.Update();
+}
+
+TEST_F(OnTheMap, TheGlobalLeaderboardRanksTheAccountsOfOneServer) {
+  const TempFolder serverData;
+  const ServerProcess server(serverData.Path());
+  const Backend::Level& level = *rules.FindLevel(kFirst);
+  for (const int stars : {1, 3}) RunAsRival(server.Url(), RunEnd(level, stars));
+
+  Start(
+      "--pref OnboardStage1=1 --pref OnboardStage2=1 --pref OnboardStage3=1 --pref OnboardStage4=1 --pref Tutorial=0 "
+      "--backend " +
+      server.Url());
+  Play("until scene Menu \n wait 1");
+  BackendClient().Send(RunEnd(level, 2));
+  Open(kFirst);
+  Play("tap object GlobalTab \n until text \"Top players\" 5");
+
+  std::vector<std::string> list = Texts();
+  list.erase(list.begin(), std::find(list.begin(), list.end(), "Me"));
+  std::erase_if(list, [](const std::string& text) { return !text.starts_with("Rider"); });
+  EXPECT_THAT(list, ::testing::ElementsAre("Rider 3", "Rider 2", "Rider 3", "Rider 1"));
+  EXPECT_TRUE(Shows(fmt::format("{}M\n", level.stars[2])));
+}
+
+}  // namespace
+}  // namespace Pelmar::Testing
