@@ -115,7 +115,7 @@ TEST_F(Riding, TheJoystickTurnsTheRiderWithinItsLimits) {
   Play("press 0.9 0.8\nwait 0.5");
   EXPECT_NEAR(Manager().CharacterPuppet()->Heading(), 46, 3);
   Wait(1);
-  EXPECT_NEAR(Manager().CharacterPuppet()->Heading(), 85, 0.01f);
+  EXPECT_NEAR(Manager().CharacterPuppet()->Heading(), CharacterPuppet::kWidestHeading, 0.01f);
   EXPECT_NEAR(Manager().PivotPointPosition().x, Place().x / 2, 0.3f);
   Play("release\npress 0.1 0.8\nwait 1\nrelease\nwait 0.1");
   EXPECT_LT(Manager().CharacterPuppet()->Heading(), 0);

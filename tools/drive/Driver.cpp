@@ -19,6 +19,7 @@ namespace {
 using namespace Engine;
 
 constexpr int kFinger = 0;
+constexpr int kTopItemLevel = 6;
 /// Long enough for a physics step to see the finger.
 constexpr double kTapSeconds = 0.05;
 
@@ -59,7 +60,9 @@ Driver::Driver(const DriverOptions& options, double unixSeconds)
   }
   Scenes::StartGame(host.GetWorld(), {.mode = options.mode, .seed = options.host.seed, .lockstep = true});
   if (makeVeteran) {
-    Services::BackendConsole(World::Get<Services::BackendConnection>()).Arrange(Backend::Arrangement::Veteran());
+    Backend::Arrangement account = Backend::Arrangement::Veteran();
+    if (options.champion) account.itemLevels = {{"CHARACTER_DUVIR", kTopItemLevel}, {"GEAR_SKIS_BASIC", kTopItemLevel}};
+    Services::BackendConsole(World::Get<Services::BackendConnection>()).Arrange(account);
   }
 }
 

@@ -11,7 +11,7 @@ std::string DriverOptions::Usage() {
       "usage: pelmar-drive [options] [SCRIPT]\n{}"
       "  --mode MODE       start in menu (the default), run, testrun or ar\n"
       "  --draw            draw every frame\n"
-      "  --account KIND    new (the default) or veteran\n"
+      "  --account KIND    new (the default), veteran or champion\n"
       "  --pref KEY=VALUE  store a preference before the game starts\n"
       "  --showcase        run the engine's test scene instead of the game\n"
       "commands: {}\n",
@@ -28,9 +28,10 @@ DriverOptions DriverOptions::Parse(Arguments arguments) {
     } else if (arguments.Accept("--mode")) {
       options.mode = Scenes::LaunchOptions::ParseMode(arguments.Text("a mode"));
     } else if (arguments.Accept("--account")) {
-      const std::string kind = arguments.Text("new or veteran");
-      if (kind != "new" && kind != "veteran") Arguments::Refuse(kind, "new or veteran");
-      options.veteran = kind == "veteran";
+      const std::string kind = arguments.Text("new, veteran or champion");
+      if (kind != "new" && kind != "veteran" && kind != "champion") Arguments::Refuse(kind, "new, veteran or champion");
+      options.veteran = kind != "new";
+      options.champion = kind == "champion";
     } else if (arguments.Accept("--pref")) {
       options.preferences.push_back(arguments.Assignment());
     } else if (!options.host.Accept(arguments)) {

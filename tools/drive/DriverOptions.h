@@ -20,6 +20,8 @@ struct DriverOptions {
   Scenes::LaunchOptions::Mode mode = Scenes::LaunchOptions::Mode::Menu;
   bool draw = false;
   bool veteran = false;
+  /// A veteran whose starting rider and skis are fully upgraded.
+  bool champion = false;
   bool showcase = false;
   std::vector<std::pair<std::string, std::string>> preferences;
   /// Empty for standard input.

@@ -15,7 +15,7 @@ class ThirdPersonControl;
 class CharacterThirdPerson : public CharacterBase {
  public:
   /// The heading never leaves this many degrees on either side of straight down the slope.
-  static constexpr float kWidestHeading = 85;
+  static constexpr float kWidestHeading = 65;
 
   /// Degrees right of straight down the slope.
   float Heading() const;

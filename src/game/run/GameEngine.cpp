@@ -2,8 +2,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/particles/ParticleSystem.h"
 #include "engine/rx/Rx.h"
 #include "game/character/ActiveCharacterManager.h"
+#include "game/character/CharacterSetupScript.h"
 #include "game/framework/utils/RxExtensions.h"
 #include "game/levels/LevelDescriptor.h"
 #include "game/menu/popuptext/PopupTextManager.h"
@@ -93,13 +95,21 @@ void GameEngine::StartRun() {
 }
 
 void GameEngine::StartCharacter() {
-  const auto selector = Hub().LevelSelector();
-  const Map::LevelPtr entry = selector ? selector->TryGetLevel(level->LevelShortcode) : nullptr;
+  const Map::Level* entry = CatalogueEntry();
   const float speed = Hub().PlayerSpeed();
   Characters().MaxSpeedModifierFactor = entry && entry->Squish ? entry->Squish->Apply(speed) : speed;
   Characters().SetTurnSpeed(Hub().PlayerControl());
   Characters().BoostModifier = Hub().PlayerBoost();
   Characters().StartGame();
+  if (!entry) return;
+  for (ParticleSystem* spray : Characters().Character()->PlayerTrail->Object().GetAllInChildren<ParticleSystem>()) {
+    spray->settings.startColor = entry->HumpsColor();
+  }
+}
+
+const Map::Level* GameEngine::CatalogueEntry() const {
+  const auto selector = Hub().LevelSelector();
+  return selector ? selector->TryGetLevel(level->LevelShortcode).get() : nullptr;
 }
 
 void GameEngine::StartLevelMusic() {

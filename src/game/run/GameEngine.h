@@ -18,6 +18,9 @@ class Camera;
 namespace Core::inline Levels {
 class LevelDescriptor;
 }
+namespace Map {
+struct Level;
+}
 namespace Run {
 struct SkipDistanceMessage;
 }
@@ -88,6 +91,8 @@ class GameEngine : public BehaviourSingleton<GameEngine> {
   void LateUpdate() override;
   void FinishSetUp();
   void StartCharacter();
+  /// Null for a level that the catalogue doesn't hold.
+  const Map::Level* CatalogueEntry() const;
   void StartLevelMusic();
   void LoadLevelMusicTrackFromAssetBundle(const std::string& name);
 

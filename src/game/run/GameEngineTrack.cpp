@@ -79,10 +79,7 @@ void GameEngine::SpawnSegment(const SegmentTemplatePtr& segment) {
   };
   const PlayerLocalData& settings = Hub().LocalData();
   made.Setup(settings.IsGod.Value(), settings.EyeCandy.Value());
-  const auto selector = Hub().LevelSelector();
-  if (const Map::LevelPtr entry = selector ? selector->TryGetLevel(level->LevelShortcode) : nullptr) {
-    made.SetSnowExplosionColor(entry->HumpsColor());
-  }
+  if (const Map::Level* entry = CatalogueEntry()) made.SetSnowExplosionColor(entry->HumpsColor());
 
   RecentSegmentRecord.push_back(segment);
   SegmentDecisions.push_back({made.GetPickupDecisions(), made.GetRemovedObjects()});

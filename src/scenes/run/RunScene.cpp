@@ -28,7 +28,7 @@ namespace {
 const Vec3 kCameraPlace{0, 5.2f, -4.9f};
 constexpr float kCameraPitch = 22;
 constexpr float kFieldOfView = 68;
-constexpr float kCameraLimit = 10;
+constexpr float kCameraLimit = 11.4f;
 /// The bend of a run's first moment.
 const Vec3 kStartingBend{-3.7f, 0, -1.8f};
 
@@ -49,7 +49,9 @@ void BuildCamera(GameObject& root, GameEngine& engine, const MountainLook& look)
   rig.m_MoveSpeed = 12;
   rig.m_TurnSpeed = 0.7f;
   rig.m_RollSpeed = 0;
-  rig.m_SpinTurnLimit = 0;
+  // By its travel, not its facing: a rider who scrapes along a bank must not turn the view into the forest.
+  rig.m_FollowVelocity = true;
+  rig.m_TargetVelocityLowerLimit = 0.5f;
   rig.m_FollowTilt = false;
 
   GameObject& pivot = root.AddChild("Pivot");

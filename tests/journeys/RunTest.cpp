@@ -1,0 +1,114 @@
+#include "Journey.h"
+#include "engine/core/Time.h"
+#include "engine/physics/puppet/PuppetRig.h"
+#include "game/character/ActiveCharacterManager.h"
+#include "game/character/CharacterSetupScript.h"
+#include "game/run/GameEngine.h"
+#include "game/run/Messages.h"
+#include "game/state/IStateHolder.h"
+#include "game/state/RunStatistics.h"
+
+namespace Pelmar::Testing {
+namespace {
+
+class RunJourney : public Journey {
+ protected:
+  void Enter(const std::string& level, const std::string& options = {}) {
+    Start("--account veteran " + options);
+    Play("play " + level);
+  }
+  static ActiveCharacterManager& Characters() { return *ActiveCharacterManager::Instance(); }
+  /// The engine takes the rider away as the end screen opens.
+  void AwaitEndScreen(double seconds) {
+    GetDriver().RunUntil([] { return !Characters().Character(); }, "the end screen", seconds);
+  }
+  int StoredStars(const std::string& level) { return Play("player")["stored"]["stars"][level].AsInt().value_or(0); }
+};
+
+class EveryLevel : public RunJourney, public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+
+TEST_P(EveryLevel, IsPassedWithTheStartingEquipmentAndTheBackendAgrees) {
+  const std::string level = std::string("LEVEL_") + get<0>(GetParam()) + "_" + get<1>(GetParam()) + "_DLC";
+  Enter(level);
+  const Json run = Play("ride");
+  EXPECT_GE(run["stars"].AsInt(), 1) << run.Dump();
+  AwaitEndScreen(10);
+  EXPECT_EQ(StoredStars(level), run["stars"].AsInt());
+}
+
+INSTANTIATE_TEST_SUITE_P(RunJourney, EveryLevel,
+                         ::testing::Combine(::testing::Values("FRESHSNOW", "SUNBEACH", "STARFALL"),
+                                            ::testing::Values("1", "2", "3", "4", "5", "6", "7", "8", "ENDLESS")),
+                         [](const auto& level) {
+                           return std::string(get<0>(level.param)) + "_" + get<1>(level.param);
+                         });
+
+TEST_F(RunJourney, ACrashIsARagdollInSlowMotionAndEndsWithoutTheBackend) {
+  Enter("LEVEL_FRESHSNOW_6_DLC");
+  EXPECT_EQ(Play("network down\nride 0")["dead"], Json(true));
+  Play("wait 1.5");
+  EXPECT_NEAR(Time::Scale(), 0.37f, 0.001f);
+  EXPECT_EQ(Characters().Character()->PuppetRigScript->state, PuppetRig::State::Dead);
+  AwaitEndScreen(6);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunJourney, SlowMotionKeepsAPauseAndEndsWithTheScene) {
+  Enter("LEVEL_FRESHSNOW_6_DLC");
+  Play("ride 0\nwait 0.3");
+  Time::SetScale(0);
+  Play("wait 4");
+  EXPECT_EQ(Time::Scale(), 0);
+  Time::SetScale(0.5f);
+  Hub().SwitchToMenuMode();
+  GetDriver().RunUntil([] { return !GameEngine::Instance(); }, "the run to go");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunJourney, AReplayKeepsTheLevelAndLeavingUnloadsIt) {
+  Enter("LEVEL_FRESHSNOW_3_DLC");
+  const Json first = Play("ride");
+  AwaitEndScreen(10);
+  const PelmarLevelPtr level = Hub().LoadedLevel();
+  GameEngine::Instance()->Restart();
+  Play("wait 0.5\nuntil scene Run\nwait 1");
+  EXPECT_EQ(Hub().LoadedLevel(), level);
+  EXPECT_NEAR(*Play("steer 100")["distance"].AsInt(), 100, 3);
+
+  const Json lives = Play("player")["stored"]["lives"];
+  Broker::Publish<Run::LevelTerminatedMessage>();
+  Broker::Publish<Run::LevelTerminatedMessage>();
+  EXPECT_EQ(Play("until scene Menu\nplayer")["stored"]["lives"].AsInt(), *lives.AsInt() - 1);
+  EXPECT_EQ(Hub().LoadedLevel(), nullptr);
+}
+
+TEST_F(RunJourney, ALateSkipKeepsItsLandingGround) {
+  Enter("LEVEL_FRESHSNOW_ENDLESS_DLC");
+  Play("steer 200");
+  Characters().TogglePause();
+  Play("wait 0.2");
+  RunStatistics::Instance().SetSkipDistanceData(700);
+  Broker::Publish(Run::SkipDistanceMessage{700, 2});
+  Play("wait 3");
+  EXPECT_EQ(GameEngine::Instance()->aliveSegments.size(), 5u);
+  EXPECT_NEAR(Characters().CharacterControllerPosition().y, -25, 0.1);
+  Characters().TogglePause();
+  Characters().SetIdle(false);
+  Play("steer 1100");
+  EXPECT_NEAR(Characters().CharacterControllerPosition().z, 600, 5);
+}
+
+TEST_F(RunJourney, DrawingDoesNotChangeTheRun) {
+  std::vector<Json> hashes;
+  for (const std::string draw : {"", "--draw"}) {
+    Enter("LEVEL_SUNBEACH_ENDLESS_DLC", "--size 54x96 " + draw);
+    hashes.push_back(Play("steer 150\nhash")["hash"]);
+    Quit();
+    std::filesystem::remove_all(DataFolder());
+    std::filesystem::create_directories(DataFolder());
+  }
+  EXPECT_EQ(hashes[0], hashes[1]);
+}
+
+}  // namespace
+}  // namespace Pelmar::Testing
