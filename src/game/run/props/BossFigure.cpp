@@ -16,15 +16,17 @@ namespace {
 
 constexpr float kRoarDistance = 48;
 constexpr float kLead = 27;
-constexpr float kWeaveWidth = 4;
+constexpr float kWeaveWidth = 2.5f;
 constexpr float kWeavesPerUnit = 0.035f;
 /// The level takes the life at this share of the ammunition's flight time.
 constexpr float kHitShare = 0.8f;
 constexpr float kThrowHeight = 3;
+constexpr float kSkid = 22;
 
-float RiderZ() {
+/// Level with the rider, and half as far across the slope.
+Vec3 Pivot() {
   const auto characters = ActiveCharacterManager::Instance();
-  return characters ? characters->PivotPointPosition().z : 0;
+  return characters ? characters->PivotPointPosition() : Vec3(0);
 }
 
 bool IsBeaten() {
@@ -48,15 +50,16 @@ void BossFigure::Start() {
 
 Routine BossFigure::Flee() {
   const Vec3 lair = Object().Position();
-  co_await Until([lair] { return lair.z - RiderZ() < kRoarDistance; });
+  co_await Until([lair] { return lair.z - Pivot().z < kRoarDistance; });
   animator->SetBool("roar", true);
   if (const auto audio = AudioManager::Instance()) audio->PlayFX("BossRoar");
 
-  co_await Until([lair] { return lair.z - RiderZ() < kLead; });
+  co_await Until([lair] { return lair.z - Pivot().z < kLead; });
   while (true) {
     const Vec3 from = Object().Position();
-    const float z = std::max(from.z, RiderZ() + kLead);
-    const Vec3 to{lair.x + kWeaveWidth * std::sin((z - lair.z) * kWeavesPerUnit), lair.y, z};
+    const float z = std::max(from.z, Pivot().z + kLead);
+    const float x = Pivot().x + kWeaveWidth * std::sin((z - lair.z) * kWeavesPerUnit);
+    const Vec3 to{Math::MoveTowards(from.x, x, (z - from.z) / 3), lair.y, z};
     const bool running = z - from.z > Time::Delta();
     // When the rider stops, it turns round to gloat.
     const Quat facing = Math::LookRotation(running ? to - from : -kForward);
@@ -90,13 +93,19 @@ void BossFigure::TakeHit() {
   animator->CrossFade("Hit", 0.05f);
   // By then the level has shown the loss.
   Tween::DelayedCall(UntilDestroyed(), 0.1f, [this] {
-    if (!IsBeaten()) return;
-    fleeing.Dispose();
-    animator->CrossFade("Fall", 0.1f);
-    // It skids out of the rider's way.
-    const Vec3 here = Object().Position();
-    Tweens::Move(Object(), {here.x < 0 ? -11 : 11, here.y, here.z + 12}, 1.2f).SetEase(Ease::OutQuad);
+    if (IsBeaten()) Fall();
   });
+}
+
+void BossFigure::Fall() {
+  fleeing.Dispose();
+  animator->CrossFade("Fall", 0.1f);
+  // It skids on in sight of the rider, and is gone before the rider gets there.
+  Sequence(UntilDestroyed())
+      .Append(Tweens::Move(Object(), Tweens::Axis::Z, Object().Position().z + kSkid, 1.6f).SetEase(Ease::OutQuad))
+      .AppendCallback([this] { Instantiate(hitEffect, *Object().Parent()).SetPosition(Object().Position()); })
+      .Append(Tweens::Scale(Object(), 0.01f, 0.3f).SetEase(Ease::InBack))
+      .AppendCallback([this] { Destroy(Object()); });
 }
 
 }  // namespace Pelmar

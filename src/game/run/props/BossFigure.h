@@ -25,6 +25,7 @@ class BossFigure : public Component {
   Routine Flee();
   void Throw(Vec3 from, float seconds);
   void TakeHit();
+  void Fall();
   Vec3 Chest() const;
 
   Subscription fleeing;

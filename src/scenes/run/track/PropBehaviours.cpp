@@ -216,7 +216,9 @@ void Bridge(const PropSite& site) {
   auto& chooser = site.body.Add<TestBridgeSEgment>();
   for (std::size_t look = 0; look < site.prop.looks.size(); ++look) {
     GameObject& bridge = site.body.AddChild("Bridge");
-    Show(bridge, site.prop, look);
+    GameObject& planks = bridge.AddChild("Model");
+    planks.SetLocalPosition({0, 0.06f, 0});  // or the banks would show through
+    Show(planks, site.prop, look);
     // Its box is the deck, which is sunk to be level with the banks.
     const Vec3 deck = site.prop.looks[look].shapes.at(0).size;
     AddShape(bridge, {.size = deck, .at = {0, -deck.y, 0}});
@@ -335,7 +337,7 @@ void Boss(const PropSite& site) {
   boss.hitEffect = [effect = site.prop.particles](GameObject& root) { AddEffect(root, effect); };
   boss.projectile = [model = site.prop.looks.at(1).model](GameObject& root) {
     model->Instantiate(root);
-    AddParticles(root, "flames");
+    AddParticles(root, "flames").settings.size = {0.3f, 0.55f};
   };
   AddParticles(site.body.AddChild("Spray"), "spray");
 }

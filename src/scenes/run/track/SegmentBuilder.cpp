@@ -66,7 +66,7 @@ void AddGroundAndSides(SegmentScript& segment, const SegmentPlan& plan) {
   const bool reversible = !plan.river && (plan.sides == Sides::Low || plan.sides == Sides::High);
   if (reversible && Random::Value() < 0.5f) sides.SetLocalEulerAngles({0, 180, 0});
   for (const float side : {-1.f, 1.f}) {
-    AddBlock(sides, {side * (kTrackWidth / 2 + 2), 4, 0}, {4, 16, kLength}).material = kFrictionless;
+    AddBlock(sides, {side * (kTrackWidth / 2 + 2), 1, 0}, {4, 10, kLength}).material = kFrictionless;
   }
 }
 
