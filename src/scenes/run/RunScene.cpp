@@ -20,6 +20,7 @@
 #include "scenes/kit/Basics.h"
 #include "scenes/run/MountainLook.h"
 #include "scenes/run/hud/RunInterface.h"
+#include "scenes/shop/ShopScenes.h"
 
 namespace Pelmar::Scenes {
 namespace {
@@ -152,6 +153,7 @@ GameEngine& BuildSlope(GameObject& scene) {
 void BuildRunScene(GameObject& scene) {
   scene.AddChild("EntryPoint").Add<Run::EntryPoint>();
   BuildSlope(scene);
+  BuildShopPopups(scene.AddChild("ShopPopups"));
   // PENDING(results): the end screen
   // PENDING(social): the rate-us prompt
   // PENDING(extras): the replay's recorder

@@ -14,6 +14,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/shell/AudioManagerTemplate.h"
 #include "scenes/shell/ShellScenes.h"
+#include "scenes/shop/ShopScenes.h"
 
 namespace Pelmar::Scenes {
 namespace {
@@ -106,6 +107,7 @@ void BuildCoreScene(GameObject& scene) {
   BuildAudioManager(scene.AddChild("AudioManager"), []() -> PlayerLocalData& { return Hub().LocalData(); });
   scene.AddChild("ShopDataManager").Add<ShopDataManager>();
   BuildCharacterManager(scene.AddChild("ActiveCharacterManager"));
+  BuildStoreServices(scene.AddChild("StoreServices"));
   BuildPopupTexts(scene.AddChild("PopupTexts"));
   BuildScreenMask(scene.AddChild("ScreenMask"));
   BuildFlows(scene.AddChild("Flows"));

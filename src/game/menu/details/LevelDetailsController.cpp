@@ -1,5 +1,6 @@
 #include "game/menu/details/LevelDetailsController.h"
 
+#include "game/shop/popups/NotEnoughPopup.h"
 #include "game/state/IStateHolder.h"
 
 namespace Pelmar::LevelDetails {
@@ -46,7 +47,12 @@ void LevelDetailsController::LevelDetailsPlayClicked(const Map::Level& level) {
 }
 
 void LevelDetailsController::OnNoLivesPlayClicked() {
-  // PENDING(shop): NotEnoughPopup with its missing-lives settings; Buy -> Hide()
+  using Menu::NotEnoughPopup;
+  NotEnoughPopup::Instance()->DisplayForMissingLives().First().Subscribe(UntilDestroyed(),
+                                                                         [this](NotEnoughPopup::Result result) {
+                                                                           if (result == NotEnoughPopup::Result::Buy)
+                                                                             Hide();
+                                                                         });
 }
 
 }  // namespace Pelmar::LevelDetails

@@ -10,6 +10,8 @@
 #include "game/menu/popuptext/PopupTextManager.h"
 #include "game/shell/mask/ScreenMask.h"
 #include "game/shop/characters/CharactersController.h"
+#include "game/shop/screen/ShopController.h"
+#include "game/shop/wheel/FortuneWheelController.h"
 #include "game/state/StateHolder.h"
 #include "game/store/ShopDataManager.h"
 
@@ -25,10 +27,10 @@ constexpr Vec2 kMaskMargin{20, 20};
 /// Null for a screen that the scene lacks.
 IController* ControllerOf(ButtonType type) {
   switch (type) {
-    case ButtonType::Wheel: return nullptr;  // PENDING(shop): FortuneWheelController::Instance().Get()
+    case ButtonType::Wheel: return FortuneWheel::FortuneWheelController::Instance().Get();
     case ButtonType::Characters: return Characters::CharactersController::Instance().Get();
     case ButtonType::Mountains: return Map::MapController::Instance().Get();
-    case ButtonType::Shop: return nullptr;  // PENDING(shop): ShopController::Instance().Get()
+    case ButtonType::Shop: return Shop::ShopController::Instance().Get();
     case ButtonType::Village: return VillageController::Instance().Get();
   }
   throw std::out_of_range("no such tab");
@@ -55,8 +57,10 @@ void HomeScreenController::OnEnable() {
                                             [this](const Tab& tab) { menu->SwitchActiveButton(tab, 1); });
   menu->ActiveButtonSwitched().Subscribe(UntilDisabled(), [this](const Tab& tab) { MenuActiveButtonSwitched(*tab); });
   // PENDING(social): settingsButton->Clicked() -> SettingsManager::Instance()->Display()
-  // PENDING(shop): topPanelView->Buy{Lifes,Gems,Coins}Clicked() -> TopPanelBuyButtonClicked(section), which is
-  // SwitchActiveButton(ButtonType::Shop).First() and then ShopController::Instance()->ScrollTo(section)
+  using enum Shop::ShopSectionType;
+  topPanelView->BuyLifesClicked().Subscribe(UntilDisabled(), [this] { OpenShopAt(Lives); });
+  topPanelView->BuyGemsClicked().Subscribe(UntilDisabled(), [this] { OpenShopAt(Gems); });
+  topPanelView->BuyCoinsClicked().Subscribe(UntilDisabled(), [this] { OpenShopAt(Coins); });
 }
 
 void HomeScreenController::Start() {
@@ -90,6 +94,12 @@ void HomeScreenController::SetModels() {
 Stream<> HomeScreenController::SwitchActiveButton(ButtonType buttonType, float timeScale) {
   menu->SwitchActiveButton(buttonType, timeScale);
   return menu->ActiveButtonSwitched().AsUnit().DelayFrame(1);
+}
+
+void HomeScreenController::OpenShopAt(Shop::ShopSectionType section) {
+  SwitchActiveButton(ButtonType::Shop).First().Subscribe(UntilDestroyed(), [section] {
+    Shop::ShopController::Instance()->ScrollTo(section);
+  });
 }
 
 void HomeScreenController::SetScreenMaskOnButton(ButtonType buttonType) {

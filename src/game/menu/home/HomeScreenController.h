@@ -4,6 +4,10 @@
 #include "game/menu/home/HomeScreenMenu.h"
 #include "game/menu/home/HomeViews.h"
 
+namespace Pelmar::Shop {
+enum class ShopSectionType;
+}
+
 namespace Pelmar::HomeScreen {
 
 /// The frame of the menu: it fills the top and bottom panels, and shows the screen of the chosen tab.
@@ -11,6 +15,8 @@ class HomeScreenController : public BehaviourSingleton<HomeScreenController> {
  public:
   /// Starts the switch at once. The result emits a frame after every switch has ended: take its first.
   Stream<> SwitchActiveButton(ButtonType buttonType, float timeScale = 1);
+  /// Switches to the shop, and jumps to that section.
+  void OpenShopAt(Shop::ShopSectionType section);
   void SetScreenMaskOnButton(ButtonType buttonType);
 
   /// How far `exp` has come through the player's level; full at the top level.

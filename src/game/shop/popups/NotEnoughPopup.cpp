@@ -1,7 +1,7 @@
 #include "game/shop/popups/NotEnoughPopup.h"
 
 #include "game/framework/ui/CanvasGroupFader.h"
-#include "game/shop/screen/ShopController.h"
+#include "game/menu/home/HomeScreenController.h"
 
 namespace Pelmar::Menu {
 
@@ -24,8 +24,8 @@ void NotEnoughPopup::Hide() {
   FadeOut(*canvas);
 }
 
-void NotEnoughPopup::OnBuyClicked([[maybe_unused]] Shop::ShopView::SectionType section) {
-  // PENDING(shop): switch the home screen to the shop, then scroll
+void NotEnoughPopup::OnBuyClicked(Shop::ShopView::SectionType section) {
+  if (const auto home = HomeScreen::HomeScreenController::Instance()) home->OpenShopAt(section);
   Hide();
 }
 
