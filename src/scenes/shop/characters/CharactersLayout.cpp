@@ -78,7 +78,7 @@ CharactersGroupView& AddGroup(GameObject& list, ShopItemCategory category) {
 void AddShelf(GameObject& shelf, CharactersController& controller) {
   DarkPanel(shelf, Fill(-30, -kTabBarHeight - 40, -30, 0));
   const ScrollParts list =
-      ScrollList(shelf, "ItemList", Fill(0, -12, 0, kGroupButtonsHeight + 6), 4, Insets{14, 36, 14, 0});
+      ScrollList(shelf, "ItemList", Fill(0, -12, 0, kGroupButtonsHeight + 6), 4, Insets{14, 90, 14, 0});
   controller.charactersView->scrollRect = list.view;
   Decal(shelf, "", TopBand(kGroupButtonsHeight + 3, 4), kInk);
   auto& buttons = Row(shelf, TopBand(8, 92), 10);

@@ -114,7 +114,7 @@ struct Framing {
 };
 /// The first is the screen's own.
 constexpr Framing kFramings[] = {
-    {ShopItemCategory::Characters, 0, 0.66f, 1.2f},   {ShopItemCategory::Gear, -32, 0.62f, 1.2f},
+    {ShopItemCategory::Characters, 0, 0.68f, 1.19f},  {ShopItemCategory::Gear, -32, 0.68f, 1.19f},
     {ShopItemCategory::Headwear, 8, 0.98f, 0.92f},    {ShopItemCategory::Eyewear, 8, 0.98f, 0.88f},
     {ShopItemCategory::Backpacks, 165, 0.78f, 1.08f}, {ShopItemCategory::Gloves, 12, 0.78f, 1.05f}};
 
@@ -130,7 +130,9 @@ UiImage& CameraPicture(Kit::Node parent, Camera& camera, Kit::Spot spot) {
 
 void BuildRiderStage(GameObject& root, CharactersController& controller) {
   using namespace ViewAdjusters;
-  AssetSource::Builtin().Load<Model>("models/shop/podium.glb")->Instantiate(root.AddChild("Podium"));
+  GameObject& podium = root.AddChild("Podium");
+  podium.SetLocalScale(0.86f);
+  AssetSource::Builtin().Load<Model>("models/shop/podium.glb")->Instantiate(podium);
   controller.shopCamera = AddStudioCamera(root, kFramings[0].focusHeight);
   controller.shopCamera->orthographicSize = kFramings[0].size;
   controller.charactersPurchaseEffects = root.Add<CharactersPurchaseEffects>();
@@ -152,9 +154,9 @@ CharactersItemPreview& BuildTurntable(GameObject& root) {
   preview.placementSpot = root.AddChild("PlacementSpot");
   preview.characterRedBoxAnimator = RiderAnimator();
   preview.cameraSettings = {{Characters, 0.98f, -0.82f},
-                            {Accessories, 1.75f, -0.7f},
-                            {EmbededAccessories, 0.62f, -0.4f},
-                            {Gear, 0.85f, -0.65f},
+                            {Accessories, 1.7f, -0.72f},
+                            {EmbededAccessories, 0.7f, -0.5f},
+                            {Gear, 0.87f, -0.62f},
                             {Fallback, 1.5f, -0.7f}};
   return preview;
 }

@@ -3,6 +3,7 @@
 #include "game/shop/characters/popups/CharactersItemPreview.h"
 #include "game/shop/characters/popups/ItemUpgradePopupPresenter.h"
 #include "scenes/CanvasOrder.h"
+#include "scenes/kit/Confetti.h"
 #include "scenes/shop/characters/CharactersParts.h"
 
 namespace Pelmar::Scenes {
@@ -66,8 +67,8 @@ UiImage& Showcase(Node parent, CharactersItemPreview& preview, Spot spot) {
   UiImage& background = Decal(parent, "ui/item_background", spot, kSky);
   GameObject& inside = Group(background, "Inside", Fill(11, 16, 11, 11));
   inside.Add<RectMask>();
-  Sunburst(inside, At(0, 0, 640), kWhite.WithA(0.6f));
-  CameraPicture(inside, *preview.camera, Fill());
+  Sunburst(inside, At(-30, 0, 680), kWhite.WithA(0.6f));
+  CameraPicture(inside, *preview.camera, Fill(0, 0, 60, 0));
   Decal(background, "ui/item_bracket");
   return background;
 }
@@ -96,8 +97,8 @@ CharactersInfoPopup& BuildInfoPopup(GameObject& root, CharactersItemPreview& pre
 
   UiImage& showcase = Showcase(popup.body, preview, TopBand(-4, 444));
   view.rarityBackground = showcase;
-  view.rarityText = Text(showcase, "", TopLeft(128, 44, 200), Heading(34).In(kYellow).Left().OneLine());
-  view.typeText = Text(showcase, "", TopLeft(128, 82, 200), Heading(25).Left().OneLine());
+  view.rarityText = Text(showcase, "", TopLeft(126, 42, 200), Heading(34).In(kYellow).Left().OneLine());
+  view.typeText = Text(showcase, "", TopLeft(126, 78, 200), Heading(25).Left().OneLine());
   view.icon = Picture(Picture(showcase, "ui/circle", BottomLeft(66, 72, 84), kWhite.WithA(0.75f)), "", Fill(6));
   view.stageViewsPool = {BuildStageTile, Column(showcase, Right(82, 3, 120, 400), 18).Object()};
 
@@ -148,12 +149,14 @@ ItemUpgradePopupPresenter& BuildUpgradePopup(GameObject& root) {
   CanvasGroup& group = FadingGroup(root, "ItemUpgradePopup");
   StartHidden(group);
   auto& view = group.Object().Add<ItemUpgradePopupPresenter>();
-  view.touchArea = Named("UpgradeTapArea", Background(group, "reward"));
+  // Enlarged, so that its rays can meet behind the item.
+  view.touchArea = Named("UpgradeTapArea", Surface(group, "backgrounds/reward", At(0, 142, 938, 2188)));
 
   const Spot centre = At(0, 230, 380);
   Picture(group, "ui/glow", At(0, 230, 620), kWhite.WithA(0.7f));
   view.celebration = Sunburst(group, At(0, 230, 820));
   PopIn(*view.celebration);
+  Confetti(*view.celebration).onEnable = true;
   view.portrait = Picture(Group(group, "Item", centre.OrSized(Vec2(380))), "", Fill());
   Bob(*view.portrait);
   view.header = Ribbon(group, "", At(0, 510, 640, 124));

@@ -14,6 +14,7 @@ namespace Pelmar::Characters {
 namespace {
 
 constexpr float kSecondsPerTurn = 15;
+constexpr float kBackpackDepth = 0.2f;
 
 struct Mount {
   float height;
@@ -48,7 +49,12 @@ GameObject* BuildCharacter(const CharactersItemPreview& preview, const std::stri
 GameObject* BuildAccessory(const CharactersItemPreview& preview, const std::string& code) {
   const CharacterAccesory* accessory = Hub().AccessoriesDescriptors().at(0).Item(code);
   if (!accessory || !accessory->model) return nullptr;
-  GameObject& model = Instantiate(accessory->model, *preview.placementSpot);
+  GameObject& model = preview.placementSpot->AddChild("Mount");
+  GameObject& worn = Instantiate(accessory->model, model);
+  if (accessory->slotName == Constants::BackpackSlot) {  // its good side is the one away from the rider
+    worn.SetLocalEulerAngles({0, 180, 0});
+    worn.SetLocalPosition({0, 0, -kBackpackDepth / 2});
+  }
   const Mount mount = MountOf(*accessory);
   model.SetLocalPosition({0, mount.height, 0});
   model.SetLocalScale(mount.scale);
