@@ -10,9 +10,8 @@
 #include "game/levels/kinds/DistanceLevelDescriptor.h"
 #include "game/levels/kinds/EndlessLevelDescriptor.h"
 #include "game/levels/kinds/TimeTrialLevelDescriptor.h"
-#include "game/run/hud/DistanceProjector.h"
 #include "game/run/pickups/Pickups.h"
-#include "scenes/run/hud/RunInterface.h"
+#include "scenes/run/hud/DistanceLines.h"
 #include "scenes/run/track/PickupTemplates.h"
 #include "scenes/run/track/SegmentLibrary.h"
 
@@ -34,7 +33,7 @@ int Number(const Json& json) { return json.AsInt().value_or(0); }
 
 void SetUpStarLines(DistanceLevelStarLines& lines) {
   lines.distanceLineBufferZone = kStarLineLead;
-  lines.starsLineTemplate = [](GameObject& root, const std::string& text) { BuildDistanceLine(root).SetText(text); };
+  lines.starsLineTemplate = [](GameObject& root, const std::string& text) { BuildStarLine(root).SetText(text); };
 }
 
 /// Reads one level's file into the component of its kind.

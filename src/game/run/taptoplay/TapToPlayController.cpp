@@ -34,7 +34,7 @@ void TapToPlayController::Listen() {
   });
   tutorialTextSkipArea->Clicked().Subscribe(disposables, [this] {
     Broker::Publish<TapToStartClickMessage>();
-    Tween(runningText).Complete();  // a copy, as its end starts the next
+    runningText.Complete();
   });
   tutorialTextSkipCountArea->Clicked().Subscribe(disposables, [] { Broker::Publish<TapToStartClickMessage>(); });
 }

@@ -68,7 +68,7 @@ Headline BigValue(Node parent, std::string_view icon, float width) {
   constexpr float kIconSize = 76;
   GameObject& row = Group(parent, "Objective", Top(12, 64, kIconSize + width, 84));
   return {Picture(row, icon, Left(kIconSize / 2, 0, kIconSize)).Object(),
-          Text(row, "", Fill(kIconSize + 8, 0, -70, 0), Heading(62).Left().OneLine())};
+          Text(row, "", Fill(kIconSize + 12, 0, -70, 0), Heading(62).Left().OneLine())};
 }
 
 Label& SmallTimer(Node parent) {

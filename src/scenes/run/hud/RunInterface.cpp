@@ -1,10 +1,7 @@
 #include "scenes/run/hud/RunInterface.h"
 
-#include "engine/render/Shapes.h"
-#include "engine/render/particles/ParticleSystem.h"
 #include "game/framework/ui/CanvasGroupFader.h"
 #include "game/run/hud/CommonGameUIController.h"
-#include "game/run/hud/DistanceProjector.h"
 #include "game/run/hud/GameUIManager.h"
 #include "game/run/pause/PauseManager.h"
 #include "scenes/CanvasOrder.h"
@@ -61,34 +58,6 @@ void BuildPauseMenu(GameObject& root) {
   menu.unmuteAllButton =
       TextButton(buttons, "UnmuteButton", "SOUND OFF", Sized(420, 104), Tone::Purple, "glyphs/sound_off");
   menu.endRunButton = TextButton(buttons, "EndRunButton", "END RUN", Sized(420, 104), Tone::Red, "glyphs/flag");
-}
-
-DistanceProjector& BuildDistanceLine(GameObject& root) {
-  constexpr float kTrackWidth = 24;
-  root.name = "Distance line";
-  root.Add<MeshRenderer>(Shapes::Plane({kTrackWidth, 1.1f}), Material::Sprite(nullptr, Color::Hex(0xFFC21F, 0.9f)));
-  auto& line = root.Add<DistanceProjector>();
-
-  // High enough for the camera to pass under it.
-  GameObject& sign = root.AddChild("Text");
-  sign.SetLocalPosition({0, 5.6f, 2});
-  line.LineText = sign.Add<WorldText>("", 2.2f);
-  line.LineText->style = Title(96).style;
-  line.LineText->color = kYellow;
-
-  line.Particles = root.AddChild("Sparkles");
-  line.Particles->Add<ParticleSystem>(ParticleSettings{.prewarm = true,
-                                                       .rate = 22,
-                                                       .box = {kTrackWidth, 0, 1},
-                                                       .spread = 8,
-                                                       .speed = {1.2f, 2.4f},
-                                                       .lifetime = 1.3f,
-                                                       .size = {0.35f, 0.7f},
-                                                       .spin = {-90, 90},
-                                                       .startColor = Color::Hex(0xFFC21F),
-                                                       .fadeIn = 0.15f,
-                                                       .texture = Sprite::Get("particles/star")->GetTexture()});
-  return line;
 }
 
 void BuildRunInterface(GameObject& scene) {

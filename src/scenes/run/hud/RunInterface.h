@@ -2,10 +2,6 @@
 
 #include "game/run/hud/LevelUIDescriptor.h"
 
-namespace Pelmar {
-class DistanceProjector;
-}
-
 /// Everything that lies over the slope before and during a run.
 namespace Pelmar::Scenes {
 
@@ -16,7 +12,5 @@ void BuildTapToPlay(GameObject& root);
 void BuildSkipDistance(GameObject& root);
 void BuildPauseMenu(GameObject& root);
 LevelUIDescriptor LevelDisplays();
-/// A golden line across the track.
-DistanceProjector& BuildDistanceLine(GameObject& root);
 
 }  // namespace Pelmar::Scenes

@@ -1,10 +1,10 @@
-#include "game/run/hud/DistanceProjector.h"
 #include "game/run/skip/SkipDistancePresenter.h"
 #include "game/run/skip/SkipDistanceResumePresenter.h"
 #include "game/run/skip/SkipDistanceViews.h"
 #include "game/run/skip/SkipLevelDistanceAnimatorManager.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/run/hud/DistanceLines.h"
 #include "scenes/run/hud/RunInterface.h"
 
 namespace Pelmar::Scenes {
@@ -57,10 +57,10 @@ void BuildResumePrompt(GameObject& root) {
   CanvasGroup& group = Hidden(FadingGroup(root, "SkipResume"));
   group.alpha = 0;
   auto& prompt = group.Object().Add<SkipDistanceResumePresenter>();
-  prompt.lineTemplate = BuildDistanceLine;
-  prompt.material = Material::Sprite(nullptr, Color::Hex(0x39C96B, 0.9f));
+  prompt.lineTemplate = BuildSkipLine;
+  prompt.material = LineMaterial(Color::Hex(0x39C96B));
   prompt.touchArea = Named("SkipResumeArea", Surface(prompt, "", Fill(), Color::Clear()));
-  Pulse(Text(prompt, "TAP TO CONTINUE", At(0, 50, 640, 90), Heading(52)));
+  Pulse(Text(prompt, "TAP TO CONTINUE", At(0, 150, 640, 90), Heading(52)));
   Bob(Picture(prompt, "mascot/hand_right", BottomRight(130, 190, 180, 270)), 24, 1);
   root.Add<SkipDistanceResumePresenterInstance>();
 }

@@ -18,7 +18,7 @@ UiImage& TouchArea(Node parent, std::string name) {
 
 /// `side` is -1 for the left one. It turns about its shoulder, which is behind the card.
 RectTransform& Wing(Node card, float side) {
-  GameObject& shoulder = Group(card, "Wing", At(side * 236, 20, 10, 10));
+  GameObject& shoulder = Group(card, "Wing", At(side * 224, 20, 10, 10));
   Picture(shoulder, "ui/wing", At(side * 62, 52, 156, 180)).Object().SetLocalScale({side, 1, 1});
   return RectTransform::Of(shoulder);
 }
