@@ -150,11 +150,26 @@ TEST_F(OnTheMap, WithoutLivesPlayWaitsForTheNextOne) {
   EXPECT_TRUE(Shows("9:5"));
   Open(kSecond);
   Refused("tap object PlayButton");
+  Play("tap object NoLivesPlayButton \n wait 0.6 \n tap object NotEnoughCloseButton \n wait 0.6");
   EXPECT_TRUE(Shows("GET LIVES"));
 
   Play("clock 595 \n wait 6");
   EXPECT_EQ(ExpectShownIsStored()["lives"].AsInt(), 1);
   EXPECT_FALSE(Shows("GET LIVES"));
+  Play("tap object PlayButton \n until scene Run");
+}
+
+TEST_F(OnTheMap, WithoutLivesTheOfferLeadsToARefillInTheShop) {
+  Arrive({.lives = 0});
+  Open(kSecond);
+  Play("tap object NoLivesPlayButton \n wait 0.6 \n tap object NotEnoughBuyButton \n wait 1.5");
+  EXPECT_FALSE(MapController::Instance()->IsVisible());
+  Play("tap object LIVES_REFILL \n wait 0.6 \n tap object PurchaseButton \n wait 6");
+  EXPECT_EQ(ExpectShownIsStored()["lives"].AsInt(), 5);
+  EXPECT_TRUE(Shows("FULL"));
+
+  Play("tap object MountainsTab \n wait 1");
+  Open(kSecond);
   Play("tap object PlayButton \n until scene Run");
 }
 
@@ -178,6 +193,11 @@ TEST_F(OnTheMap, OnlyTheLastOfTwoQuickTabTapsOpensItsScreen) {
   Play("tap object ShopTab \n tap object MountainsTab \n wait 1");
   EXPECT_EQ(switches, 1);
   EXPECT_TRUE(MapController::Instance()->IsVisible());
+
+  Play("tap object BuyCoinsButton \n wait 1");
+  EXPECT_FALSE(MapController::Instance()->IsVisible());
+  EXPECT_FALSE(HomeScreenController::Instance()->greeGiftTooptip->ActiveSelf());
+  Play("tap object COINS_PACK_1");
 }
 
 TEST_F(OnTheMap, ALeaderboardIsAskedForOnceAndFriendsNeedAConnection) {
