@@ -182,14 +182,17 @@ TEST_F(RunInterface, ASkipNeedsTwoStarsAndTheCoins) {
   Refused("tap object SkipButton");
 }
 
-TEST_F(RunInterface, AFailedSkipLetsTheRunGoOnAndCanBeTriedAgain) {
+TEST_F(RunInterface, ARefusedSkipSaysWhyAndCorrectsTheCoins) {
   ReachSkipOffer(2);
   Arrange({.coins = 0});
   Play("tap object SkipButton\nwait 0.3");
   EXPECT_TRUE(Shows("Not enough"));
   ExpectRiding();
+  EXPECT_EQ(CoinsBesideThisRuns(), 0);
+}
 
-  Arrange({.coins = 100});
+TEST_F(RunInterface, AnUnansweredSkipLetsTheRunGoOnAndCanBeTriedAgain) {
+  ReachSkipOffer(2);
   Play("network down\ntap object SkipButton\nwait 0.5\nuntil text \"SKIP TO\" 11");
   ExpectRiding();
   EXPECT_EQ(CoinsBesideThisRuns(), 100);

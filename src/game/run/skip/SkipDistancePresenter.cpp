@@ -129,6 +129,18 @@ void SkipDistancePresenter::OnFailure(const std::string& reason) {
   HoldRun(false);
   PopupText::ShowNotice(RichText::Escape(reason));
   Display();
+  RecountCoins();
+}
+
+void SkipDistancePresenter::RecountCoins() {
+  // A skip whose reply was lost may have been paid for. The backend hears of this run's coins only at its end.
+  const auto apply = [](const Services::AccountDetailsResponse& account) {
+    if (const auto stored = account.Currency1()) {
+      Player().Coins.Set(*stored + RunStatistics::Instance().CoinsCollected().Value());
+    }
+  };
+  AsObservable(Services::AccountDetailsRequest{BuildVersionAndDevice()})
+      .Subscribe(UntilDestroyed(), apply, [](const Error&) {});
 }
 
 }  // namespace Pelmar::Run

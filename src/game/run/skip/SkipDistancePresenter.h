@@ -41,6 +41,7 @@ class SkipDistancePresenter : public AbstractPresenter<Map::LevelPtr> {
   void OnSuccess(const Services::LogEventResponse& response);
   void OnFailure(const std::string& reason);
   void AwaitLanding();
+  void RecountCoins();
 
   Tween slide;
   /// From the purchase until the rider has landed, the purchase has failed or the run has ended.
