@@ -101,9 +101,10 @@ void GameEngine::StartCharacter() {
   Characters().SetTurnSpeed(Hub().PlayerControl());
   Characters().BoostModifier = Hub().PlayerBoost();
   Characters().StartGame();
-  if (!entry) return;
+  // The spray is made for snow, with its blue shades.
+  if (!entry || entry->HumpsColor() == Color::White()) return;
   for (ParticleSystem* spray : Characters().Character()->PlayerTrail->Object().GetAllInChildren<ParticleSystem>()) {
-    spray->settings.startColor = entry->HumpsColor();
+    spray->settings.colors = {entry->HumpsColor(), Math::Lerp(entry->HumpsColor(), Color::White(), 0.6f)};
   }
 }
 

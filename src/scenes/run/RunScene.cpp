@@ -83,10 +83,11 @@ void BuildEndEffects(GameObject& root, GameEngine& engine) {
     effect.camTarget = follower;
     effect.ZoomDistance = distance;
     effect.RotatePos = swing;
+    effect.otherSideFrom = 0;  // always over the track, never into the trees
     effect.ZoomTime = effect.RotateTime = 1.2f;
     return effect;
   };
-  engine.deathCameraEffect = add("Death", 6.5f, 28);
+  engine.deathCameraEffect = add("Death", 7.6f, 28);
   engine.finishCameraEffect = add("Finish", 6, 22);
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFramesPerPlan = 5;
 /// Clear of the displays and the skip offer.
-constexpr float kFingerHeight = 0.62f;
+constexpr float kFingerHeight = 0.55f;
 constexpr float kDegreesPerTurnSpeed = 90;
 
 }  // namespace

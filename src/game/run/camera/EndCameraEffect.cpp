@@ -5,6 +5,7 @@
 #include "game/character/CharacterRecordingReferece.h"
 #include "game/character/CharacterSetupScript.h"
 #include "game/framework/Constants.h"
+#include "game/run/GameEngine.h"
 #include "game/run/RunInstances.h"
 #include "game/run/camera/AutoCamModified.h"
 #include "game/run/camera/PlayerFollower.h"
@@ -37,8 +38,8 @@ void EndCameraEffect::Run() {
   Camera->SetTarget(&camTarget->Object());
   StartSlowdown();
   Camera->ZoomCam(ZoomDistance, ZoomTime);
-  Camera->RotateCamToPos(playerModel->Position().x < otherSideFrom ? -std::abs(RotatePos) : std::abs(RotatePos),
-                         RotateTime);
+  const float across = playerModel->Position().x - GameEngine::Instance()->xoffset;
+  Camera->RotateCamToPos(across < otherSideFrom ? -std::abs(RotatePos) : std::abs(RotatePos), RotateTime);
 }
 
 void EndCameraEffect::FreezeBend() {

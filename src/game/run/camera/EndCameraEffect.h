@@ -27,7 +27,7 @@ class EndCameraEffect : public Component {
   /// Degrees; the side is chosen by where the rider is.
   float RotatePos = 0;
   float RotateTime = 1;
-  /// From this world x on, the camera swings to the other side.
+  /// From this far right of the track's middle on, the camera swings to the other side.
   float otherSideFrom = 18;
 
  private:
