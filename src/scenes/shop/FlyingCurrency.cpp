@@ -18,6 +18,19 @@ Template<RectTransform> IconTemplate(std::string sprite, float size) {
   };
 }
 
+/// Darkens the screen behind an amount for as long as that is shown.
+class Halo final : public Component {
+ public:
+  Ref<Label> amount;
+  Ref<UiImage> shade;
+
+ private:
+  void Update() override {
+    shade->color.a = Math::MoveTowards(shade->color.a, amount->text.empty() ? 0 : 1, 5 * Time::Delta());
+    shade->SetEnabled(shade->color.a > 0);
+  }
+};
+
 GameObject& Stage(GameObject& parent, std::string name) {
   GameObject& root = parent.AddChild(std::move(name));
   FullCanvas(root, CanvasOrder::kFlyingCurrency);
@@ -31,13 +44,17 @@ CurrencyAnimation& BuildFlyIn(GameObject& parent, std::string icon, RectTransfor
   auto& animation = stage.Add<CurrencyAnimation>();
   animation.iconTemplate = IconTemplate(std::move(icon), 88);
   animation.target = target;
-  Type type = Title(110).In(kYellow);
+  Type type = Title(110);
   type.style.outlineWidth = 9;
   animation.amountText = Text(stage, "", Sized(600, 170), type);
+  auto& halo = stage.Add<Halo>();
+  halo.amount = animation.amountText;
+  halo.shade = Picture(*stage.Parent(), "ui/glow", Sized(1200, 1200), kDim.WithA(0));
+  halo.shade->Object().SetSiblingIndex(0);
   animation.batchModeThreshold = 25;
-  animation.minBatchSpreadRadiusCurve = Curve::Linear(10, 130, 500, 90);
-  animation.maxBatchSpreadRadiusCurve = Curve::Linear(1, 160, 500, 240);
-  animation.separateGemsRadiusOffset = 50;
+  animation.minBatchSpreadRadiusCurve = Curve::Linear(10, 130, 500, 160);
+  animation.maxBatchSpreadRadiusCurve = Curve::Linear(1, 170, 500, 270);
+  animation.separateGemsRadiusOffset = 35;
   animation.separateGemsAmountCurve = Curve::Linear(25, 14, 2000, 30);
   animation.batchSizeCurve = Curve::Linear(25, 12, 2000, 44);
   animation.animationTime = 0.4f;

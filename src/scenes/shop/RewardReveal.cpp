@@ -27,9 +27,9 @@ ChestPopupItemView& BuildCard(GameObject& root, Vec2 size) {
   card.icon = Picture(root, "", At(0, size.y * 0.08f, size.x * 0.8f));
   card.bracket = Decal(root, "ui/item_bracket", Fill(-4));
   const float height = size.y * 0.24f;
-  UiImage& tag = Decal(root, "ui/capsule", Bottom(0, height * 0.3f, size.x * 0.66f, height), kInk);
-  UiImage& face = Decal(tag, "ui/capsule", Fill(4));
-  card.quantity = Text(face, "", Fill(8, 0, 8, 0), Heading(height * 0.68f));
+  UiImage& tag = Decal(root, "ui/capsule", Bottom(0, height * 0.3f, size.x * 0.66f, height));
+  UiImage& face = Decal(tag, "ui/capsule", Fill(4), Color::Hex(0x0E1B40));
+  card.quantity = Text(face, "", Fill(8, 0, 8, 0), Pale(height * 0.7f));
   return card;
 }
 
@@ -38,7 +38,7 @@ ChestPopupItemInfoView& BuildInfo(GameObject& parent) {
   auto& info = panel.Object().Add<ChestPopupItemInfoView>();
   LinearLayout& lines = Column(panel, Top(0, 88, 480, 110), 0);
   info.title = Text(lines, "", Sized(480, 62), Body(48).OneLine());
-  info.rarity = Text(lines, "", Sized(480, 42), Heading(32));
+  info.rarity = Text(lines, "", Sized(480, 44), Heading(34));
   info.title->literal = true;
   const BarParts bar = Bar(panel, Bottom(0, 72, 420, 52), Tone::Blue);
   info.progress = bar.track.Object();
