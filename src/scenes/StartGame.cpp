@@ -6,9 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/host/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/framework/Constants.h"
 #include "game/framework/GameTypes.h"
 #include "game/framework/loading/Observable.h"
 #include "game/shell/SplashScreenTaskManager.h"
+#include "game/state/PlayerLocalData.h"
+#include "scenes/extras/ExtraScenes.h"
 #include "scenes/menu/MenuScene.h"
 #include "scenes/run/LevelTemplates.h"
 #include "scenes/run/RunScene.h"
@@ -35,14 +38,16 @@ void ConnectBackend(const LaunchOptions& options) {
   World::Every(Phase::Replies, World::UntilQuit(), [&connection] { connection.Client().Update(); });
 }
 
-void LoadFirstScene() {
+void LoadFirstScene(const LaunchOptions& options) {
   SceneManager& scenes = World::Get<SceneManager>();
   scenes.Register(SplashScreen, BuildSplashScreenScene);
   scenes.Register(kCore, BuildCoreScene);
   scenes.Register("Menu", BuildMenuScene);
   scenes.Register("Run", BuildRunScene);
+  scenes.Register(Constants::TUTORIAL_SCENE_NAME, BuildTutorialScene);
   World::Get<BundleTemplates>().build = BuildLevelFromBundle;
-  scenes.LoadAsync(SplashScreen, SceneManager::LoadMode::Single);
+  const bool practise = options.mode == LaunchOptions::Mode::Menu && PlayerLocalData().TutorialMode.Value();
+  scenes.LoadAsync(practise ? Constants::TUTORIAL_SCENE_NAME : SplashScreen, SceneManager::LoadMode::Single);
 }
 
 }  // namespace
@@ -58,7 +63,7 @@ LaunchOptions::Mode LaunchOptions::ParseMode(std::string_view word) {
 void StartGame(World&, const LaunchOptions& options) {
   World::Install<LaunchOptions>(options);
   ConnectBackend(options);
-  LoadFirstScene();
+  LoadFirstScene(options);
 }
 
 bool IsLoading() {
