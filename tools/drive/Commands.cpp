@@ -19,6 +19,7 @@ constexpr std::pair<std::string_view, Command*> kCommands[] = {
     {"play", Commands::Play},
     {"steer", Commands::Steer},
     {"ride", Commands::Ride},
+    {"menu", Commands::Menu},
     {"monkey", Commands::Monkey},
     {"player", Commands::Player},
     {"network", Commands::Network},

@@ -24,6 +24,7 @@ Command Tap, Press, Move, Release, Monkey;       // commands/Touching.cpp
 Command Network, Clock, Background, Foreground;  // commands/Surroundings.cpp
 Command Player;                                  // commands/Player.cpp
 Command Levels, Play, Steer, Ride;               // commands/Riding.cpp
+Command Menu;                                    // commands/Returning.cpp
 
 }  // namespace Commands
 }  // namespace Pelmar::Drive

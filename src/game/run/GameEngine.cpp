@@ -8,6 +8,7 @@
 #include "game/character/CharacterSetupScript.h"
 #include "game/framework/utils/RxExtensions.h"
 #include "game/levels/LevelDescriptor.h"
+#include "game/menu/endscreen/EndScreenController.h"
 #include "game/menu/popuptext/PopupTextManager.h"
 #include "game/run/Messages.h"
 #include "game/run/camera/AutoCamModified.h"
@@ -182,12 +183,12 @@ std::string GameEngine::GetCurSegmentName() const {
   return "SEGMENT_" + (aliveSegments.empty() ? "default" : aliveSegments.front()->Object().name);
 }
 
-void GameEngine::EndRunSuccess([[maybe_unused]] const EndRunRequestResult& result,
-                               [[maybe_unused]] DisplayOptions options) {
+void GameEngine::EndRunSuccess(const EndRunRequestResult& result, DisplayOptions options) {
   // PENDING(social): if (result.RateUs) RateUsController::Display
   if (levelSpecificUI) levelSpecificUI->Hide();
   Characters().Reset();
-  // PENDING(results): EndScreenController::Display(result.EndScreenModeData, options)
+  if (const auto screen = EndScreen::EndScreenController::Instance())
+    screen->Display(result.EndScreenModeData, options);
 }
 
 void GameEngine::Restart() {

@@ -141,7 +141,8 @@ LogEventRequest StateHolder::RunEndEvent(const std::string& segment, const Level
 void StateHolder::EndRunResponse(const std::string& levelShortCode, const ServerRunEndResponse& response) {
   if (response.LivesData) lives.HandleNewLivesData(*response.LivesData);
   levels.ForgetMapData();
-  PendingEndRewards = PendingEndRewards.Merge({levelShortCode, response.endRewards});
+  const auto shop = ShopDataManager::Instance();
+  PendingEndRewards = PendingEndRewards.Merge({levelShortCode, response.endRewards, !shop || !shop->IsLoaded()});
   if (const std::string& next = response.endRewards.unlockedLevel; !next.empty()) {
     playerData.LastPlayedLevelShortCode.Set(next);
   }

@@ -10,12 +10,15 @@ namespace Pelmar::Core {
 /// The rewards of the runs since the map last showed any.
 struct PendingEndRewards {
   PendingEndRewards Merge(const PendingEndRewards& another) const {
-    return {LevelShortCode.empty() ? another.LevelShortCode : LevelShortCode, EndRewards.Merge(another.EndRewards)};
+    return {LevelShortCode.empty() ? another.LevelShortCode : LevelShortCode, EndRewards.Merge(another.EndRewards),
+            EndRewards.pathReward == ServerPathReward() ? another.CardsInCatalogue : CardsInCatalogue};
   }
 
   /// The first of those runs' level; empty when there was none.
   std::string LevelShortCode;
   ServerEndRewards EndRewards;
+  /// The shop's catalogue is loaded after the run that won the path reward, and so has its cards already.
+  bool CardsInCatalogue = false;
 };
 
 /// The real game's hub, which mirrors the backend. Its larger jobs have classes of their own.

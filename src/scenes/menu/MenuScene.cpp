@@ -4,6 +4,7 @@
 #include "scenes/menu/HomeLayout.h"
 #include "scenes/menu/LevelDetailsLayout.h"
 #include "scenes/menu/MapLayout.h"
+#include "scenes/results/ResultsScenes.h"
 #include "scenes/shop/ShopScenes.h"
 #include "scenes/shop/characters/CharactersLayout.h"
 
@@ -22,7 +23,7 @@ void BuildMenuScene(GameObject& scene) {
   BuildShopPopups(scene.AddChild("ShopPopups"));
   BuildExpAnimation(scene.AddChild("ExpAnimation"), *balances.exp);
 
-  // PENDING(results): the level-completed overlay
+  BuildLevelCompleted(scene.AddChild("LevelCompleted"));
 
   // PENDING(social): settings and prompts
 }

@@ -18,6 +18,7 @@
 #include "game/state/IStateHolder.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Basics.h"
+#include "scenes/results/ResultsScenes.h"
 #include "scenes/run/MountainLook.h"
 #include "scenes/run/hud/RunInterface.h"
 #include "scenes/shop/ShopScenes.h"
@@ -155,7 +156,7 @@ void BuildRunScene(GameObject& scene) {
   scene.AddChild("EntryPoint").Add<Run::EntryPoint>();
   BuildSlope(scene);
   BuildShopPopups(scene.AddChild("ShopPopups"));
-  // PENDING(results): the end screen
+  BuildEndScreen(scene.AddChild("EndScreen"));
   // PENDING(social): the rate-us prompt
   // PENDING(extras): the replay's recorder
 }

@@ -12,6 +12,7 @@
 #include "scenes/StartGame.h"
 #include "scenes/character/Catalogues.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/results/ResultsScenes.h"
 #include "scenes/shell/AudioManagerTemplate.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/shop/ShopScenes.h"
@@ -108,6 +109,7 @@ void BuildCoreScene(GameObject& scene) {
   scene.AddChild("ShopDataManager").Add<ShopDataManager>();
   BuildCharacterManager(scene.AddChild("ActiveCharacterManager"));
   BuildStoreServices(scene.AddChild("StoreServices"));
+  BuildSavedPictureCard(scene.AddChild("SavedPictureCard"));
   BuildPopupTexts(scene.AddChild("PopupTexts"));
   BuildScreenMask(scene.AddChild("ScreenMask"));
   BuildFlows(scene.AddChild("Flows"));

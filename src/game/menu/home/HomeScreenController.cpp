@@ -6,6 +6,7 @@
 #include "engine/rx/Rx.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/ui/VillageController.h"
+#include "game/menu/levelcompleted/LevelCompletedController.h"
 #include "game/menu/map/MapController.h"
 #include "game/menu/popuptext/PopupTextManager.h"
 #include "game/shell/mask/ScreenMask.h"
@@ -74,8 +75,10 @@ void HomeScreenController::Start() {
     shop->Hidden().Subscribe(UntilDestroyed(), [this] { greeGiftTooptip->SetActive(true); });
   }
   // PENDING(social): topPanelView->UserpicClicked() -> StateHolder::Instance()->FacebookConnect()
-  Map::MapController::Instance()->Displayed().Delay(0.5).First().Subscribe(UntilDestroyed(),
-                                                                           [this] { HandlPendingEndRewards(); });
+  Map::MapController::Instance()->Displayed().Delay(0.5).First().Subscribe(UntilDestroyed(), [this] {
+    HandlPendingEndRewards();
+    StateHolder::Instance()->EndRewardsArrived().Subscribe(UntilDestroyed(), [this] { HandlPendingEndRewards(); });
+  });
   Broker::Receive<Menu::EmitUnlockAtMessage>().Subscribe(UntilDestroyed(), [this] { OnPulseProgress(); });
 }
 
@@ -124,9 +127,12 @@ void HomeScreenController::HandlPendingEndRewards() {
   const ServerEndRewards& rewards = pending.EndRewards;
   if (rewards.unlockedLevel.empty() && rewards.starsReward == ServerStarsReward() &&
       rewards.pathReward == ServerPathReward()) {
+    // Coins alone are no occasion for the overlay.
+    Player().Coins.Set(Player().Coins.Value() + rewards.extraCoins);
+    pending = {};
     return;
   }
-  // PENDING(results): LevelCompletedController::Instance()->Display(std::exchange(pending, {}));
+  LevelCompleted::LevelCompletedController::Instance()->Display(std::exchange(pending, {}));
 }
 
 void HomeScreenController::OnPulseProgress() {

@@ -26,6 +26,11 @@ void ChestPopupController::Display(const ServerRewardItems& sourceData, bool add
   AbstractChestPopupController::Display(sourceData);
 }
 
+void ChestPopupController::Credit(const ServerRewardItems& rewards) {
+  ApplyGoods(rewards);
+  ApplyCurrencies(rewards);
+}
+
 void ChestPopupController::ApplyData(const ServerRewardItems& sourceData) {
   ApplyGoods(sourceData);
   if (applyCurrencies) ApplyCurrencies(sourceData);

@@ -13,6 +13,8 @@ class ChestPopupController : public AbstractChestPopupController<ServerRewardIte
   void Display(const ServerRewardItems& sourceData) override { Display(sourceData, true); }
   /// Without `addCurrencies` the caller sets the balances.
   void Display(const ServerRewardItems& sourceData, bool addCurrencies);
+  /// For rewards that arrive when there is no screen left to show them.
+  static void Credit(const ServerRewardItems& rewards);
 
  protected:
   void ApplyData(const ServerRewardItems& sourceData) override;
