@@ -15,6 +15,9 @@ class CharacterThirdPerson;
 /// and carves.
 class CharacterAnimationThirdPerson : public Component {
  public:
+  /// What each update does; a replay calls it on a rider that is otherwise switched off.
+  void ShowSnow(bool touching);
+
   Ref<CharacterThirdPerson> character;
   Ref<Animator> animator;
   /// Tilted with the ground.
@@ -26,7 +29,6 @@ class CharacterAnimationThirdPerson : public Component {
 
  private:
   void Update() override;
-  void ShowSnow(bool touching);
 
   float lean = 0;
   float leanVelocity = 0;

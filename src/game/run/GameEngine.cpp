@@ -145,6 +145,7 @@ void GameEngine::EndRun(const LevelResult& levelResult, DisplayOptions endScreen
   Rx::Zip(ending, EndRunRequest(levelResult))
       .Subscribe(UntilDestroyed(), [this, endScreenDisplayOptions](const std::tuple<Unit, EndRunRequestResult>& both) {
         EndRunSuccess(get<1>(both), endScreenDisplayOptions);
+        endScreenOpened.OnNext(endScreenDisplayOptions);
       });
 }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/rx/Subject.h"
 #include "game/framework/Holders.h"
 #include "game/framework/Logger.h"
 #include "game/levels/LevelResult.h"
@@ -46,6 +47,7 @@ class GameEngine : public BehaviourSingleton<GameEngine> {
   /// Loads the scene again, with the same level.
   void Restart();
   bool GetBoostStatus() const;
+  Stream<DisplayOptions> EndScreenOpened() const { return endScreenOpened; }
 
   /// The parent of the segments and of the lines across them. It goes with the scene.
   GameObject& Track() const { return *track; }
@@ -118,6 +120,7 @@ class GameEngine : public BehaviourSingleton<GameEngine> {
   Ref<GameObject> track;
   Ref<AbstractLevelUI> levelSpecificUI;
   Subscription builder;
+  Subject<DisplayOptions> endScreenOpened;
   /// The pivot's z beyond which the next segment is spawned.
   float generateNewSegmentAtDistanceReached = 0;
   float generateNewSegmentAtDistanceReachedBkp = 0;

@@ -108,7 +108,7 @@ void BuildTabs(Node panel, EndScreenView& view) {
 void BuildButtons(Node panel, EndScreenView& view) {
   LinearLayout& row = Named("Buttons", Row(panel, BottomBand(30, 116), 14));
   view.shareButton = IconButton(row, "ShareButton", "glyphs/share", Sized(100, 100), Tone::Purple);
-  // PENDING(extras): the button to the replay, IconButton(row, ..., "glyphs/video", Sized(100, 100))
+  view.watchButton = Hidden(IconButton(row, "WatchButton", "glyphs/video", Sized(100, 100), Tone::Purple));
   view.replayButton = TextButton(row, "ReplayButton", "REPLAY", Sized(204, 104), Tone::Blue);
   view.noLivesReplayButton = TextButton(row, "NoLivesReplayButton", "REPLAY", Sized(204, 104), Tone::Pink);
   Picture(*view.noLivesReplayButton, "icons/video", TopRight(14, 4, 62));

@@ -21,6 +21,7 @@
 #include "scenes/results/ResultsScenes.h"
 #include "scenes/run/MountainLook.h"
 #include "scenes/run/hud/RunInterface.h"
+#include "scenes/run/replay/ReplayScene.h"
 #include "scenes/shop/ShopScenes.h"
 
 namespace Pelmar::Scenes {
@@ -33,15 +34,6 @@ constexpr float kFieldOfView = 68;
 constexpr float kCameraLimit = 11.4f;
 /// The bend of a run's first moment.
 const Vec3 kStartingBend{-3.7f, 0, -1.8f};
-
-void AddCameraVolume(GameObject& camera) {
-  camera.layer = Layers::kCameraVolume;
-  camera.Add<Rigidbody>().isKinematic = true;
-  auto& volume = camera.Add<BoxCollider>();
-  volume.isTrigger = true;
-  volume.center = {0, -1.5f, 1.2f};
-  volume.size = {2.2f, 6, 4.6f};
-}
 
 void BuildCamera(GameObject& root, GameEngine& engine, const MountainLook& look) {
   auto& rig = root.Add<AutoCamModified>();
@@ -103,14 +95,8 @@ ParalaxEffect& BuildBackdrop(GameObject& root, const GameEngine& engine) {
   paralax.L1maxHorizontalOffset = 40;
   paralax.Bg = Hidden(Decal(root, ""));
 
-  // The horizon keeps its share of the screen's height, and the layers stand on it.
-  const auto layer = [&](const char* name, Vec2 size, float modifier) {
-    constexpr Vec2 kHorizon{0.5f, 0.628f};
-    GameObject& holder = Group(root, name, {kHorizon, kHorizon, {0, size.y / 2}, size});
-    paralax.layers.push_back({Hidden(Decal(holder, "")), modifier});
-  };
-  layer("Far", {960, 400}, 1);
-  layer("Near", {960, 220}, 2.2f);
+  paralax.layers.push_back({AddBackdropLayer(root, "Far", {960, 400}), 1});
+  paralax.layers.push_back({AddBackdropLayer(root, "Near", {960, 220}), 2.2f});
   return paralax;
 }
 
@@ -136,6 +122,21 @@ void BuildWorld(GameObject& root, const MountainLook& look) {
 
 }  // namespace
 
+void AddCameraVolume(GameObject& camera) {
+  camera.layer = Layers::kCameraVolume;
+  camera.Add<Rigidbody>().isKinematic = true;
+  auto& volume = camera.Add<BoxCollider>();
+  volume.isTrigger = true;
+  volume.center = {0, -1.5f, 1.2f};
+  volume.size = {2.2f, 6, 4.6f};
+}
+
+UiImage& AddBackdropLayer(GameObject& canvas, const std::string& name, Vec2 size) {
+  // The horizon keeps its share of the screen's height, and the layers stand on it.
+  constexpr Vec2 kHorizon{0.5f, 0.628f};
+  return Kit::Hidden(Kit::Decal(Kit::Group(canvas, name, {kHorizon, kHorizon, {0, size.y / 2}, size}), ""));
+}
+
 GameEngine& BuildSlope(GameObject& scene) {
   const PelmarLevelPtr level = Hub().LoadedLevel();
   const MountainLook look = level && level->CommonBundle ? MountainLook::Read(*level->CommonBundle) : MountainLook();
@@ -154,11 +155,12 @@ GameEngine& BuildSlope(GameObject& scene) {
 
 void BuildRunScene(GameObject& scene) {
   scene.AddChild("EntryPoint").Add<Run::EntryPoint>();
-  BuildSlope(scene);
+  GameEngine& engine = BuildSlope(scene);
   BuildShopPopups(scene.AddChild("ShopPopups"));
-  BuildEndScreen(scene.AddChild("EndScreen"));
+  GameObject& endScreen = scene.AddChild("EndScreen");
+  BuildEndScreen(endScreen);
   // PENDING(social): the rate-us prompt
-  // PENDING(extras): the replay's recorder
+  BuildReplay(scene.AddChild("Replay"), engine, endScreen);
 }
 
 }  // namespace Pelmar::Scenes

@@ -4,6 +4,9 @@
 
 namespace Pelmar {
 
+namespace Engine {
+class UiImage;
+}
 class GameEngine;
 
 namespace Scenes {
@@ -12,6 +15,10 @@ namespace Scenes {
 void BuildRunScene(GameObject& scene);
 /// What it takes to ride, without any display: engine, camera, light, backdrop, joystick and sounds.
 GameEngine& BuildSlope(GameObject& scene);
+/// The trigger by which a camera notices obstacles in its way.
+void AddCameraVolume(GameObject& camera);
+/// A hidden picture of mountains on the horizon, in a holder of that name and size.
+UiImage& AddBackdropLayer(GameObject& canvas, const std::string& name, Vec2 size);
 
 }  // namespace Scenes
 }  // namespace Pelmar

@@ -15,10 +15,10 @@ struct RecordState {
   AnimatorId Anim;
 };
 
-/// Records where an animated object beside the track is and what it does, and plays that back in a replay.
+/// Records where an object on or beside the track is and what it does, and plays that back in a replay.
 class recordedObject : public Component {
  public:
-  /// Starts recording, once the fields are set.
+  /// Starts recording, once the fields are set. One that a template holds does so by itself.
   void init();
   void AddFrame();
   /// Ends the recording.
@@ -28,6 +28,7 @@ class recordedObject : public Component {
 
   /// Its own object unless set.
   Ref<GameObject> Target;
+  /// Optional.
   Ref<Animator> AnimController;
   /// Seconds of game time between samples.
   float Accuracy = 0.5f;
@@ -35,6 +36,7 @@ class recordedObject : public Component {
   bool recording = true;
 
  private:
+  void Start() override;
   Routine Sample();
 
   std::deque<RecordState> RecordingQueue;

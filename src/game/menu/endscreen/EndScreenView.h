@@ -39,6 +39,8 @@ class EndScreenView : public AbstractView<EndScreenModel> {
   SpritePtr fullStar, emptyStar;
   Ref<Button> friendsButton, globalButton, rewardButton, objectivesButton;
   Ref<Button> shareButton, continueButton, replayButton, noLivesReplayButton;
+  /// Leads to the instant replay, whose director shows it and listens to it.
+  Ref<Button> watchButton;
 
  protected:
   void Refresh() override;

@@ -1,7 +1,9 @@
 #include "game/run/props/Spawners.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "game/run/Layers.h"
 
 namespace Pelmar {
 
@@ -12,7 +14,10 @@ Routine KillParticleSystem::Watch() {
   Destroy(Object());
 }
 
-void WaitForPlayer::OnTriggerEnter(Collider&) { Instantiate(ObjectToCreate, *Location); }
+void WaitForPlayer::OnTriggerEnter(Collider& other) {
+  // A replay has the copy that the run made.
+  if (other.Object().tag != Tags::kRecorded) Instantiate(ObjectToCreate, *Location);
+}
 
 void TestBridgeSEgment::Awake() {
   for (const Ref<GameObject>& bridge : bridgeVariations) bridge->SetActive(false);

@@ -13,6 +13,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "game/character/RandomizedCharacter.h"
+#include "game/extras/replay/recordedObject.h"
 #include "game/run/Layers.h"
 #include "game/run/pickups/Checkpoint.h"
 #include "game/run/props/BossFigure.h"
@@ -163,7 +164,16 @@ void Ice(const PropSite& site) {
   AddParticles(zone, site.prop.particles);
 }
 
+/// For props that would never take the same way twice.
+void KeepForReplay(GameObject& object) {
+  auto& recorder = object.Add<recordedObject>();
+  recorder.AnimController = object.Get<Animator>();
+  recorder.Accuracy = 0.04f;
+  recorder.QueueLength = 200;
+}
+
 void Tumbler(const PropSite& site) {
+  KeepForReplay(site.body);
   auto& body = site.body.Add<Rigidbody>();
   body.mass = 0.3f;
   body.drag = 0.6f;
@@ -173,6 +183,7 @@ void Tumbler(const PropSite& site) {
 }
 
 void Ball(const PropSite& site) {
+  KeepForReplay(site.body);
   site.body.Add<Rigidbody>().mass = 0.3f;
   Plain(site);
   site.body.Get<Collider>()->material = {.bounciness = 0.85f, .bounceCombine = PhysicsMaterial::Combine::Maximum};
@@ -265,6 +276,7 @@ void Leaper(const PropSite& site) {
   body.gravityScale = 1.5f;
   body.freezeRotation = true;
   Yeti(site);
+  KeepForReplay(site.body);
 
   GameObject& line = AddStartLine(site);
   line.SetLocalEulerAngles({-45, 0, 0});  // the way that it leaps
@@ -280,6 +292,7 @@ void Rabbit(const PropSite& site) {
   Show(site.body, site.prop);
   Animate(site.body);
   AddStartLine(site).Add<TriggerRabbitMove>().RabbitObj = site.body;
+  KeepForReplay(site.body);
 }
 
 void FallingTree(const PropSite& site) {
@@ -294,6 +307,7 @@ void FallingTree(const PropSite& site) {
   trunk.center.y += 0.3f;
   site.body.Add<HingeJoint>().anchor = {0, trunk.radius + 0.2f, 0};
   AddStartLine(site).Add<KinematicTrigger>().RigidbodytToAffect = body;
+  KeepForReplay(site.body);
 }
 
 void Swing(const PropSite& site) {
@@ -310,6 +324,7 @@ void Swing(const PropSite& site) {
   body.useGravity = false;
   Show(weight, site.prop, 1);
   AddShapes(weight, site.prop, 1);
+  KeepForReplay(weight);
   auto& hinge = weight.Add<HingeJoint>();
   hinge.axis = kForward;
   hinge.limits = {-kReach - 5, kReach + 5};
