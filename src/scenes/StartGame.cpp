@@ -44,6 +44,8 @@ void LoadFirstScene(const LaunchOptions& options) {
   scenes.Register(kCore, BuildCoreScene);
   scenes.Register("Menu", BuildMenuScene);
   scenes.Register("Run", BuildRunScene);
+  scenes.Register("AR", BuildARScene);
+  scenes.Register("TestRun", BuildTestRunScene);
   scenes.Register(Constants::TUTORIAL_SCENE_NAME, BuildTutorialScene);
   World::Get<BundleTemplates>().build = BuildLevelFromBundle;
   const bool practise = options.mode == LaunchOptions::Mode::Menu && PlayerLocalData().TutorialMode.Value();

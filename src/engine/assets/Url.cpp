@@ -31,6 +31,15 @@ std::string Unescape(std::string_view text) {
   return plain;
 }
 
+std::string OfFile(const std::filesystem::path& file) {
+  std::string address = "file://";
+  for (const auto& part : std::filesystem::absolute(file).relative_path()) {
+    address += '/';
+    for (const char c : Escape(part.string())) address += c == '+' ? "%20" : std::string(1, c);
+  }
+  return address;
+}
+
 std::string Scheme(std::string_view url) {
   const std::size_t colon = url.find(':');
   std::string scheme(url.substr(0, colon == url.npos ? 0 : colon));

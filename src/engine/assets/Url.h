@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ std::string Escape(std::string_view text);
 
 /// Turns percent codes back into bytes. A '+' stays, as it does in a path.
 std::string Unescape(std::string_view text);
+
+/// The "file:" address of a file on this device.
+std::string OfFile(const std::filesystem::path& file);
 
 /// What precedes the first ':', in lower case; empty when there is none.
 std::string Scheme(std::string_view url);

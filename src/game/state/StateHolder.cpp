@@ -12,6 +12,7 @@
 #include "game/state/RunStatistics.h"
 #include "game/state/statistics/SessionStatisticsV2.h"
 #include "game/store/ShopDataManager.h"
+#include "services/permissions/PermissionQuestion.h"
 
 namespace Pelmar::Core {
 namespace {
@@ -163,8 +164,16 @@ void StateHolder::SwitchToMenuMode() { EnqueueReplaceSceneTask(Tasks(), "Loading
 void StateHolder::SwitchToRunMode() { EnqueueReplaceSceneTask(Tasks(), "Building track", NameOf(Mode::Run)); }
 
 void StateHolder::SwitchToARMode() {
-  // PENDING(extras): ask for the camera permission; one watch, which ends with the menu
-  InternalSwitchToARMode();
+  Services::Permissions& permissions = World::Get<Services::PermissionQuestion>();
+  const auto granted = [&permissions] { return permissions.IsGranted(Services::Permissions::kCamera); };
+  permissionWatch.Dispose();
+  if (granted()) return InternalSwitchToARMode();
+  permissions.Request(Services::Permissions::kCamera);
+  // It ends with the menu, so that a late yes can't pull the player out of a run.
+  permissionWatch =
+      Rx::EveryUpdate().Where(granted).First().Subscribe(ActiveScene().UntilDestroyed(), [self = Ref(this)] {
+        if (self) self->InternalSwitchToARMode();
+      });
 }
 
 void StateHolder::InternalSwitchToARMode() { EnqueueReplaceSceneTask(Tasks(), "Loading AR", NameOf(Mode::AR)); }

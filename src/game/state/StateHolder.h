@@ -85,6 +85,7 @@ class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
   LevelLoader levels;
   AccountSync account{*this};
   Subject<> endRewardsArrived;
+  Subscription permissionWatch;
 };
 
 }  // namespace Pelmar::Core

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/RenderSystem.h"
@@ -95,7 +96,7 @@ void BuildBackdrop(GameObject& root, TutorialSceneEngine& engine, Camera& camera
   Canvas& canvas = FullCanvas(root);
   canvas.layer = CanvasLayer::Behind;
   canvas.camera = camera;
-  Decal(root, "practice/sky");
+  Decal(root, "practice/sky", Sized(Screen::Size().y * 750 / 1334 + 2, Screen::Size().y));
   auto& parallax = root.Add<InfiniteParallax>();
   parallax.acMod = engine.acScript;
   engine.ParalaxScript = parallax;

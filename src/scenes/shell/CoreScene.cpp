@@ -11,6 +11,7 @@
 #include "scenes/CanvasOrder.h"
 #include "scenes/StartGame.h"
 #include "scenes/character/Catalogues.h"
+#include "scenes/extras/ExtraScenes.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/results/ResultsScenes.h"
 #include "scenes/shell/AudioManagerTemplate.h"
@@ -36,7 +37,7 @@ void BuildEntryPoint(GameObject& root) {
   auto& entry = root.Add<Core::EntryPoint>();
   entry.mode = static_cast<Mode>(World::Get<LaunchOptions>().mode);
   entry.stateHolderTemplate = BuildStateHolder;
-  // PENDING(extras): entry.testRunStateHolderTemplate
+  entry.testRunStateHolderTemplate = BuildTestRunStateHolder;
 }
 
 void BuildCharacterManager(GameObject& root) {
@@ -110,6 +111,7 @@ void BuildCoreScene(GameObject& scene) {
   BuildCharacterManager(scene.AddChild("ActiveCharacterManager"));
   BuildStoreServices(scene.AddChild("StoreServices"));
   BuildSavedPictureCard(scene.AddChild("SavedPictureCard"));
+  BuildPermissionSheet(scene.AddChild("PermissionSheet"));
   BuildPopupTexts(scene.AddChild("PopupTexts"));
   BuildScreenMask(scene.AddChild("ScreenMask"));
   BuildFlows(scene.AddChild("Flows"));

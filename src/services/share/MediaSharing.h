@@ -12,7 +12,8 @@ class MediaSharing {
   enum class Result { Done, Cancelled, Failed };
 
   virtual ~MediaSharing() = default;
-  virtual Engine::Stream<Result> Share(const std::filesystem::path& file) = 0;
+  /// `text` goes with it where the other side takes one.
+  virtual Engine::Stream<Result> Share(const std::filesystem::path& file, std::string_view text = {}) = 0;
   virtual Engine::Stream<Result> SaveToGallery(const std::filesystem::path& file) = 0;
 };
 

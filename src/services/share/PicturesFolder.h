@@ -14,7 +14,9 @@ class PicturesFolder final : public MediaSharing {
   /// What tests can make it do.
   enum class Fault { None, Fails, Stalls, Refuses };
 
-  Engine::Stream<Result> Share(const std::filesystem::path& file) override { return SaveToGallery(file); }
+  Engine::Stream<Result> Share(const std::filesystem::path& file, std::string_view = {}) override {
+    return SaveToGallery(file);
+  }
   Engine::Stream<Result> SaveToGallery(const std::filesystem::path& file) override;
 
   /// Where each copy went, or nothing if it couldn't be written, for the card that tells the player.
