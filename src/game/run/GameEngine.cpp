@@ -10,6 +10,7 @@
 #include "game/levels/LevelDescriptor.h"
 #include "game/menu/endscreen/EndScreenController.h"
 #include "game/menu/popuptext/PopupTextManager.h"
+#include "game/menu/prompts/RateUsController.h"
 #include "game/run/Messages.h"
 #include "game/run/camera/AutoCamModified.h"
 #include "game/run/camera/EndCameraEffect.h"
@@ -185,7 +186,7 @@ std::string GameEngine::GetCurSegmentName() const {
 }
 
 void GameEngine::EndRunSuccess(const EndRunRequestResult& result, DisplayOptions options) {
-  // PENDING(social): if (result.RateUs) RateUsController::Display
+  if (const auto rateUs = RateUs::RateUsController::Instance(); rateUs && result.RateUs) rateUs->Display();
   if (levelSpecificUI) levelSpecificUI->Hide();
   Characters().Reset();
   if (const auto screen = EndScreen::EndScreenController::Instance())

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/framework/utils/RxExtensions.h"
+#include "game/menu/prompts/PushNotificationsManager.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
 #include "game/state/StateHolder.h"
 #include "game/state/statistics/SessionStatisticsV2.h"
@@ -60,7 +61,7 @@ void AccountSync::OnDeviceAuthenticationSuccess(const Services::AuthenticationRe
   const bool linked = response.ScriptData().Has("FB_LOGGEDIN");
   if (loginFacebook && linked && hub.LocalData().FacebookLogged.Value()) {
     logger.Log("FB ID PRESENT");
-    // PENDING(social): return ConnectFBToBackend(false)
+    return hub.FacebookConnect(false);
   }
   hub.PlayerData().FacebookID.clear();
   hub.PlayerData().isFbAuthenticated.Set(false);
@@ -99,7 +100,7 @@ void AccountSync::AccountDetailsResponse(const Services::AccountDetailsResponse&
   CountSession(data);
   info.firstLevelPassed = data["FirstLevelPassed"].AsBool().value_or(false);
   ReportConnectionToServerSuccess();
-  // PENDING(social): PushNotificationsManager::ShowOptInIfNeeded()
+  hub.PushPopupManager().ShowOptInIfNeeded();
 }
 
 void AccountSync::ApplyIdentity(const Services::AccountDetailsResponse& response) {
@@ -114,7 +115,8 @@ void AccountSync::ApplyIdentity(const Services::AccountDetailsResponse& response
   const bool linked = !player.FacebookID.empty();
   facebookLogged.Set(linked);
   player.isFbAuthenticated.Set(linked);
-  if (linked) hub.GetUserProfilePic(player.FacebookID, kOwnPictureSize, hub.UserPic());
+  if (!linked) hub.UserPic()->Set(hub.defaultUserpic);
+  hub.GetUserProfilePic(player.FacebookID, kOwnPictureSize, hub.UserPic());
   player.WheelOfFortuneTickets = response.VirtualGoods()["FORTUNE_WHEEL_TICKET"].AsInt().value_or(0);
 }
 

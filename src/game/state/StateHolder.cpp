@@ -5,6 +5,8 @@
 #include "game/framework/utils/RxExtensions.h"
 #include "game/levels/LevelDescriptor.h"
 #include "game/menu/popuptext/PopupTextManager.h"
+#include "game/menu/prompts/PushNotificationsManager.h"
+#include "game/menu/prompts/UpdateAppPopup.h"
 #include "game/shell/SceneLoader.h"
 #include "game/shell/SplashScreenTaskManager.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
@@ -28,13 +30,17 @@ void StateHolder::Awake() {
   BehaviourSingleton::Awake();
   KeepAcrossScenes(Object());
   logger.Log(std::string(Constants::GAME_VERSION) + "START");
-  // PENDING(social): read "devicePushRegistrationID" here; the push decision one frame after Start
   PerformLocalDataMigration();
   userPic->Set(defaultUserpic);
   auto& application = World::Get<Application>();
   application.verticalSync = true;
   application.targetFrameRate = kFramesPerSecond;
   lives.StartGiftCountdown();
+}
+
+void StateHolder::Start() {
+  // By then the statistics have been read.
+  Rx::AfterFrames().Subscribe(UntilDestroyed(), [this] { push.DecideAtStart(); });
 }
 
 void StateHolder::PerformLocalDataMigration() {
@@ -187,9 +193,25 @@ void StateHolder::Restart() {
   Tasks().EnqueueTask("Reloading Game", [] { return SceneLoader::Instance()->ReplaceAllScenes(Scenes::kCore); });
 }
 
-ReactiveSprite StateHolder::GetUserProfilePic(const std::string&, int, ReactiveSprite reactiveProperty) {
-  // PENDING(social): fetch and cache the picture
-  return reactiveProperty ? reactiveProperty : std::make_shared<ReactiveProperty<SpritePtr>>();
+ReactiveSprite StateHolder::GetUserProfilePic(const std::string& fbUserID, int preferredSize,
+                                              ReactiveSprite reactiveProperty) {
+  if (!reactiveProperty) reactiveProperty = std::make_shared<ReactiveProperty<SpritePtr>>();
+  pictures.Load(fbUserID, preferredSize, reactiveProperty);
+  return reactiveProperty;
 }
+
+const ReactiveProperty<int>& StateHolder::BackendVersion() const {
+  return UpdatePopupInstance::Instance()->BackendVersion;
+}
+
+void StateHolder::OpenAppStore(bool updatepopupshowntime) {
+  if (updatepopupshowntime) {
+    UpdateAppPopup::RememberShown();
+    UpdatePopupInstance::Instance()->ShowUpdateAppPopup = false;
+  }
+  World::Get<Application>().OpenUrl(Constants::APPSTORE_LINK_ANDROID.Get());
+}
+
+PushNotificationsManager& StateHolder::PushPopupManager() const { return *push.pushPopupManager; }
 
 }  // namespace Pelmar::Core

@@ -4,6 +4,9 @@
 #include "game/state/IStateHolder.h"
 #include "game/state/LevelLoader.h"
 #include "game/state/LivesCounter.h"
+#include "game/state/ProfilePictures.h"
+#include "game/state/PushRegistration.h"
+#include "game/state/SocialAccount.h"
 
 namespace Pelmar::Core {
 
@@ -37,6 +40,10 @@ class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
   const std::vector<PlayerLevel>& PlayerLevels() const { return account.Info().playerLevels; }
   AccountSync& Account() { return account; }
   LivesCounter& Lives() { return lives; }
+  SocialAccount& Social() { return social; }
+  PushRegistration& Push() { return push; }
+  /// 0 until the update prompt has been given the backend's data.
+  const ReactiveProperty<int>& BackendVersion() const;
 
   Stream<> ConnectToServer() override { return account.ConnectToServer(); }
   Stream<> RefreshPlayerRemoteData() override { return account.RefreshPlayerRemoteData(); }
@@ -65,11 +72,21 @@ class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
   ReactiveSprite GetUserProfilePic(const std::string& fbUserID, int preferredSize = 128,
                                    ReactiveSprite reactiveProperty = nullptr) override;
 
+  void FacebookConnect(bool reloadScene = false) { social.FacebookConnect(reloadScene); }
+  void DeleteMyAccount() { social.DeleteMyAccount(); }
+  void PushNotificationsOptIn() { push.OptIn(); }
+  void pushNotificationsOptOut() { push.OptOut(); }
+  const std::string& PushRegistrationID() const { return push.Id(); }
+  PushNotificationsManager& PushPopupManager() const;
+  /// With `updatepopupshowntime`, the optional update prompt also rests for its interval.
+  void OpenAppStore(bool updatepopupshowntime = false);
+
   SpritePtr defaultUserpic;
   Core::PendingEndRewards PendingEndRewards;
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void PerformLocalDataMigration();
@@ -84,6 +101,9 @@ class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
   LivesCounter lives{playerData};
   LevelLoader levels;
   AccountSync account{*this};
+  SocialAccount social{*this};
+  PushRegistration push;
+  ProfilePictures pictures;
   Subject<> endRewardsArrived;
   Subscription permissionWatch;
 };

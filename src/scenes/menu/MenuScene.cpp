@@ -7,6 +7,7 @@
 #include "scenes/results/ResultsScenes.h"
 #include "scenes/shop/ShopScenes.h"
 #include "scenes/shop/characters/CharactersLayout.h"
+#include "scenes/social/SocialScenes.h"
 
 namespace Pelmar::Scenes {
 
@@ -25,7 +26,8 @@ void BuildMenuScene(GameObject& scene) {
 
   BuildLevelCompleted(scene.AddChild("LevelCompleted"));
 
-  // PENDING(social): settings and prompts
+  BuildSettings(scene.AddChild("Settings"));
+  BuildNewsPrompt(scene.AddChild("News"));
 }
 
 }  // namespace Pelmar::Scenes

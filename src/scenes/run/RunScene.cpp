@@ -23,6 +23,7 @@
 #include "scenes/run/hud/RunInterface.h"
 #include "scenes/run/replay/ReplayScene.h"
 #include "scenes/shop/ShopScenes.h"
+#include "scenes/social/SocialScenes.h"
 
 namespace Pelmar::Scenes {
 namespace {
@@ -159,7 +160,7 @@ void BuildRunScene(GameObject& scene) {
   BuildShopPopups(scene.AddChild("ShopPopups"));
   GameObject& endScreen = scene.AddChild("EndScreen");
   BuildEndScreen(endScreen);
-  // PENDING(social): the rate-us prompt
+  BuildRatePrompt(scene.AddChild("RateUs"));
   BuildReplay(scene.AddChild("Replay"), engine, endScreen);
 }
 

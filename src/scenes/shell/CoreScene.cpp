@@ -17,6 +17,7 @@
 #include "scenes/shell/AudioManagerTemplate.h"
 #include "scenes/shell/ShellScenes.h"
 #include "scenes/shop/ShopScenes.h"
+#include "scenes/social/SocialScenes.h"
 
 namespace Pelmar::Scenes {
 namespace {
@@ -30,6 +31,7 @@ IStateHolder& BuildStateHolder(GameObject& root) {
   auto& hub = root.Add<StateHolder>();
   hub.defaultUserpic = Sprite::Get("icons/userpic");
   FillCatalogues(hub.catalogues);
+  BuildSocialServices(hub);
   return hub;
 }
 
@@ -114,6 +116,7 @@ void BuildCoreScene(GameObject& scene) {
   BuildPermissionSheet(scene.AddChild("PermissionSheet"));
   BuildPopupTexts(scene.AddChild("PopupTexts"));
   BuildScreenMask(scene.AddChild("ScreenMask"));
+  BuildUpdatePrompt(scene.AddChild("UpdatePrompt"));
   BuildFlows(scene.AddChild("Flows"));
 }
 

@@ -9,6 +9,7 @@
 #include "game/menu/levelcompleted/LevelCompletedController.h"
 #include "game/menu/map/MapController.h"
 #include "game/menu/popuptext/PopupTextManager.h"
+#include "game/menu/settings/SettingsManager.h"
 #include "game/shell/mask/ScreenMask.h"
 #include "game/shop/characters/CharactersController.h"
 #include "game/shop/screen/ShopController.h"
@@ -57,7 +58,7 @@ void HomeScreenController::OnEnable() {
   menu->ButtonClickedObservable().Subscribe(UntilDisabled(),
                                             [this](const Tab& tab) { menu->SwitchActiveButton(tab, 1); });
   menu->ActiveButtonSwitched().Subscribe(UntilDisabled(), [this](const Tab& tab) { MenuActiveButtonSwitched(*tab); });
-  // PENDING(social): settingsButton->Clicked() -> SettingsManager::Instance()->Display()
+  settingsButton->Clicked().Subscribe(UntilDisabled(), [] { SettingsManager::Instance()->Display(); });
   using enum Shop::ShopSectionType;
   topPanelView->BuyLifesClicked().Subscribe(UntilDisabled(), [this] { OpenShopAt(Lives); });
   topPanelView->BuyGemsClicked().Subscribe(UntilDisabled(), [this] { OpenShopAt(Gems); });
@@ -74,7 +75,7 @@ void HomeScreenController::Start() {
     shop->Displayed().Subscribe(UntilDestroyed(), [this] { greeGiftTooptip->SetActive(false); });
     shop->Hidden().Subscribe(UntilDestroyed(), [this] { greeGiftTooptip->SetActive(true); });
   }
-  // PENDING(social): topPanelView->UserpicClicked() -> StateHolder::Instance()->FacebookConnect()
+  topPanelView->UserpicClicked().Subscribe(UntilDestroyed(), [] { StateHolder::Instance()->FacebookConnect(); });
   Map::MapController::Instance()->Displayed().Delay(0.5).First().Subscribe(UntilDestroyed(), [this] {
     HandlPendingEndRewards();
     StateHolder::Instance()->EndRewardsArrived().Subscribe(UntilDestroyed(), [this] { HandlPendingEndRewards(); });

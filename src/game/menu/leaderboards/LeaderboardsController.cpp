@@ -105,11 +105,13 @@ void LeaderboardsController::ShowCached(Mode mode) {
 
 void LeaderboardsController::OnFacebookConnectClicked() {
   connectWatch.Dispose();
+  // A login that leads to another account restarts the game, and the hub goes first.
+  const auto isLinked = [hub = StateHolderInstance::Instance()] {
+    return hub && !hub->PlayerData().FacebookID.empty();
+  };
   connectWatch =
-      Rx::EveryUpdate().Where([] { return !Player().FacebookID.empty(); }).First().Subscribe(UntilDestroyed(), [this] {
-        OnFacebookConnected();
-      });
-  // PENDING(social): if (const auto hub = StateHolder::Instance()) hub->FacebookConnect();
+      Rx::EveryUpdate().Where(isLinked).First().Subscribe(UntilDestroyed(), [this] { OnFacebookConnected(); });
+  if (const auto hub = StateHolder::Instance()) hub->FacebookConnect();
 }
 
 void LeaderboardsController::OnFacebookConnected() {

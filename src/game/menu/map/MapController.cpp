@@ -143,7 +143,12 @@ void MapController::SetupLastPlayedLevelBadge() {
           .Where([](const std::string& code) { return !code.empty(); })
           .StartWith(lastPlayed.Value())
           .Select([this](const std::string& code) { return GetCharacterBadgePosition(code); });
-  const Stream<std::string> rider = Rx::EveryValueChanged([] { return Player().LastPlayedCharacter(); });
+  // A restart takes the hub away before the menu.
+  const Stream<std::string> rider = Rx::EveryUpdate()
+                                        .StartWith({})
+                                        .TakeWhile([] { return bool(StateHolderInstance::Instance()); })
+                                        .Select([] { return Player().LastPlayedCharacter(); })
+                                        .DistinctUntilChanged();
   characterBadgeView->SetModel({position, rider.Select([](const std::string& code) { return Hub().Portrait(code); })});
   badge->SetGlow(true);
   badge->PlayLastPlayedAnimation();

@@ -111,6 +111,11 @@ void AudioManager::ResumeMainAudioTrack(float fadeDuration) {
   pauseFade = Fade(frontMusicAudioSource, localData().MusicVolume.Value(), fadeDuration);
 }
 
+void AudioManager::ApplyMusicVolume() {
+  SettleMusic();
+  frontMusicAudioSource->SetVolume(localData().MusicVolume.Value());
+}
+
 /// Two fades must never pull at one channel.
 void AudioManager::SettleMusic() {
   musicAudioSourceFade.Complete();

@@ -62,6 +62,8 @@ class AudioManager : public BehaviourSingleton<AudioManager> {
   const AudioClipPtr& FallbackLevelTrack() const { return fallbackLevelTrack; }
   void PauseMainAudioTrack(float fadeDuration);
   void ResumeMainAudioTrack(float fadeDuration);
+  /// Brings the tune that is playing to the stored volume at once.
+  void ApplyMusicVolume();
 
   void PlaySurfaceSound(std::string_view name);
   void SetSurfaceSoundPause(bool paused);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/rx/Rx.h"
 #include "game/framework/Logger.h"
+#include "game/menu/prompts/UpdateAppPopup.h"
 #include "game/run/GameEngine.h"
 #include "game/run/Messages.h"
 #include "game/run/taptoplay/TapToPlayController.h"
@@ -48,8 +49,9 @@ void StandardFlow::OnCoreStart(const CoreStartMessage& message) {
 }
 
 Stream<> StandardFlow::Initialize() {
-  // PENDING(prompts): the update popup
-  return {};
+  UpdateAppPopup& popup = *UpdatePopupInstance::Instance();
+  popup.Initialize(Hub().UpdateRelatedData());
+  return popup.TogglePleaseUpdatePopup() ? popup.Closed().First() : Stream<>();
 }
 
 void StandardFlow::OnMenuStating() {
