@@ -112,6 +112,14 @@ TEST_F(ReplayJourney, AMissingOrDyingEncoderIsReportedAndTheLoopGoesOn) {
   }
 }
 
+TEST_F(ReplayJourney, AnEndScreenWithoutSharingOffersNone) {
+  Start("--account veteran");
+  Play("play LEVEL_FRESHSNOW_6_DLC\nsteer 40");
+  GameEngine::Instance()->EndRun({LevelResultType::Fail, 40, 40, 4000, true}, DisplayOptions::All);
+  Play("until text CONTINUE\nwait 1");
+  Refused("tap object WatchButton");
+}
+
 TEST_F(ReplayJourney, TheWindowIsTheLastSevenSecondsAndOneMomentIsNoReplay) {
   CrashAndWatch();
   const Frame sample = Line().Track.back();

@@ -11,8 +11,11 @@
 #include "game/character/CharacterPuppet.h"
 #include "game/character/CharacterRecordingReferece.h"
 #include "game/character/CharacterSetupScript.h"
+#include "game/character/RagdollMe.h"
+#include "game/character/SnowTrail.h"
 #include "game/character/TrailController.h"
 #include "game/run/Layers.h"
+#include "game/shell/audio/AudioManager.h"
 
 namespace Pelmar {
 namespace {
@@ -39,8 +42,9 @@ void RecordedPlayer::Awake() {
 void RecordedPlayer::LateUpdate() {
   const Vec3 hips = Object().Get<CharacterRecordingReferece>()->GetHips().Position();
   const bool touching = Physics::Raycast(hips, -kUp, kHipsOnSnow, BitOfLayer(Layers::kDefault)).has_value();
-  rider->PlayerTrail->emissionEnabled = touching;
-  rider->CharacterControllerGO->Get<CharacterAnimationThirdPerson>()->ShowSnow(touching);
+  rider->PlayerTrail->emissionEnabled = touching && !crashed;
+  rider->RagdollMeScript->crashTrail->groundParticle->emissionEnabled = touching;
+  rider->CharacterControllerGO->Get<CharacterAnimationThirdPerson>()->ShowSnow(touching && !crashed);
 }
 
 void RecordedPlayer::SetOnTrack(bool on) {
@@ -52,6 +56,19 @@ void RecordedPlayer::SetOnTrack(bool on) {
 
 void RecordedPlayer::SetBoosting(bool on) {
   if (std::exchange(boosting, on) != on && Trails) on ? Trails->Boost() : Trails->EndBoost();
+}
+
+void RecordedPlayer::SetCrashed(bool down) {
+  if (std::exchange(crashed, down) == down) return;
+  ParticleSystem& cloud = *rider->RagdollMeScript->crashTrail->groundParticle;
+  if (down) {
+    rider->CustomTrail->SetActive(false);
+    cloud.Play();
+    AudioManager::Instance()->PlayFX("Crash");
+  } else {
+    cloud.Stop();
+    cloud.Clear();
+  }
 }
 
 void RecordedPlayer::Boost(float boostTime) {

@@ -12,6 +12,8 @@ class RecordedPlayer : public Component {
  public:
   void Boost(float boostTime);
   void SetBoosting(bool on);
+  /// Going down makes its noise and its cloud of snow.
+  void SetCrashed(bool down);
   /// Off while it is carried back to the start, so that it neither picks up nor leaves anything on the way.
   void SetOnTrack(bool on);
 
@@ -23,6 +25,7 @@ class RecordedPlayer : public Component {
 
   Ref<CharacterSetupScript> rider;
   bool boosting = false;
+  bool crashed = false;
 };
 
 }  // namespace Pelmar

@@ -124,6 +124,10 @@ void RecordingManager::RecBoost(bool isOn) {
   player ? player->SetBoosting(isOn) : ActiveCharacterManager::Instance()->RecBoost(isOn);
 }
 
+void RecordingManager::RecCrash(bool isDown) {
+  if (player) player->SetCrashed(isDown);
+}
+
 void RecordingManager::SetPace(float scale) { Time::SetScale(std::clamp(scale, kSlowestPace, kFastestPace)); }
 
 void RecordingManager::SetBGValues() {

@@ -42,6 +42,7 @@ class RecordingManager : public BehaviourSingleton<RecordingManager> {
   void Restart(float startTime);
   void ResetTrail();
   void RecBoost(bool isOn);
+  void RecCrash(bool isDown);
   /// The speed of the game's clock, so that the world slows down with the rider.
   void SetPace(float scale);
   void SetBGValues();
@@ -74,6 +75,8 @@ class RecordingManager : public BehaviourSingleton<RecordingManager> {
   Ref<ParticleSystem> Trail;
   std::vector<BackgroundTarget> BGArray;
   Ref<RecObjectManager> RecObjMan;
+  /// The rider that is being recorded is down.
+  bool crashed = false;
   /// Of the render pass, 0..1.
   float RenderProgress = 0;
 

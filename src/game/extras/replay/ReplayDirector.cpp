@@ -1,9 +1,9 @@
 #include "game/extras/replay/ReplayDirector.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/puppet/PuppetRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/particles/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
 #include "game/character/ActiveCharacterManager.h"
 #include "game/character/CharacterSetupScript.h"
@@ -42,6 +42,7 @@ Routine ReplayDirector::RecordRun() {
   recorder->Record();
   while (recorder->engine->Running) co_await EndOfFrame();
   recorder->Crash();
+  recorder->crashed = rider && rider->PuppetRigScript->state == PuppetRig::State::Dead;
   co_await RealSeconds(aftermath);
   co_await EndOfFrame();
   FinishRecording();
@@ -85,13 +86,7 @@ Routine ReplayDirector::Open() {
   recorder->Replay();
   co_await NextFrame();
 
-  const auto suspend = [this](Component* component) {
-    if (!component->Enabled()) return;
-    component->SetEnabled(false);
-    suspended.emplace_back(component);
-  };
-  for (Canvas* canvas : endScreen->GetAllInChildren<Canvas>()) suspend(canvas);
-  for (Camera* camera : endScreen->GetAllInChildren<Camera>()) suspend(camera);
+  for (const Ref<Component>& part : endScreenParts) part->SetEnabled(false);
   recorder->engine->GamePlayCamera->Object().SetActive(false);
   panel->RecCam->GetPath().empty() ? panel->TurnOnShareChoiceMenu() : panel->TurnOnSharingMenu();
 }
@@ -100,9 +95,7 @@ void ReplayDirector::Close() {
   recorder->StopReplay();
   standIn->Object().SetActive(false);
   recorder->engine->GamePlayCamera->Object().SetActive(true);
-  for (const Ref<Component>& component : std::exchange(suspended, {})) {
-    if (component) component->SetEnabled(true);
-  }
+  for (const Ref<Component>& part : endScreenParts) part->SetEnabled(true);
 }
 
 }  // namespace Pelmar

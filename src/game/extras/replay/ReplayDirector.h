@@ -24,8 +24,8 @@ class ReplayDirector : public Component {
   Ref<RecPanelManager> panel;
   Ref<StandInRider> standIn;
   Ref<Button> watchButton;
-  /// The canvases and cameras below this make way for the replay.
-  Ref<GameObject> endScreen;
+  /// Its canvas and camera, which make way for the replay.
+  std::vector<Ref<Component>> endScreenParts;
   /// How long the recording goes on after the run has ended, in real seconds.
   float aftermath = 3;
 
@@ -39,7 +39,6 @@ class ReplayDirector : public Component {
   void Close();
 
   Color sprayColor;
-  std::vector<Ref<Component>> suspended;
 };
 
 }  // namespace Pelmar

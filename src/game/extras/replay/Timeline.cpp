@@ -43,6 +43,7 @@ void Timeline::AddFrame() {
   frame.TimeDelta = Time::Now(Clock::Real);
   frame.GameTime = Time::Now();
   frame.IsBoosting = recorder->engine->GetBoostStatus();
+  frame.HasCrashed = recorder->crashed;
   for (const Ref<GameObject>& target : Targets) {
     frame.Positions.push_back(target->Position());
     frame.Rotations.push_back(target->Rotation());
@@ -129,6 +130,7 @@ void Timeline::Show(const Frame& cur, const Frame& next, double stamp) {
   recObjMan->Replay(static_cast<float>(stamp));
   recorder->RecBoost(cur.IsBoosting);
   RecImplementation(cur, next, static_cast<float>((stamp - cur.TimeDelta) / (next.TimeDelta - cur.TimeDelta)));
+  recorder->RecCrash(next.HasCrashed);
 }
 
 void Timeline::Play(Routine routine) {

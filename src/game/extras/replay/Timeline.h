@@ -22,6 +22,7 @@ struct Frame {
   std::vector<Vec3> LocalPositions;
   std::vector<float> Audio;
   bool IsBoosting = false;
+  bool HasCrashed = false;
 };
 
 /// The pose track of one rider: records it, loops its last seconds, and steps through them for a video.

@@ -11,6 +11,7 @@
 #include "game/extras/replay/ReplayDirector.h"
 #include "game/extras/replay/SegmentReplay.h"
 #include "game/extras/replay/Timeline.h"
+#include "game/menu/endscreen/EndScreenController.h"
 #include "game/menu/endscreen/EndScreenView.h"
 #include "game/run/GameEngine.h"
 #include "game/run/camera/ClearCamPath.h"
@@ -112,12 +113,14 @@ void BuildReplay(GameObject& root, GameEngine& engine, GameObject& endScreen) {
   BuildBackdrop(root.AddChild("Backdrop"), recorder, *engine.paralaxScript);
   BuildVideoOverlay(root.AddChild("Video overlay"), recorder);
 
+  const auto& results = *endScreen.Get<EndScreen::EndScreenController>();
   auto& director = root.Add<ReplayDirector>();
   director.recorder = recorder;
   director.timeline = BuildTimeline(recorder);
   director.panel = BuildReplayPanel(root.AddChild("Panel"), recorder.RecCam->Object());
-  director.watchButton = endScreen.GetInChildren<EndScreen::EndScreenView>(Inactive::Include)->watchButton;
-  director.endScreen = endScreen;
+  director.watchButton = results.endScreenView->watchButton;
+  director.endScreenParts = {results.endScreenView->Object().GetInParent<Canvas>(),
+                             results.characterPreview->characterCamera.Get()};
   director.standIn = root.AddChild("Stand-in").Add<StandInRider>();
   director.standIn->wearsPlayerItems = true;
 }
