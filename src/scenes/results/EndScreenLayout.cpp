@@ -1,10 +1,12 @@
 #include "engine/render/Camera.h"
+#include "engine/rx/Rx.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/Constants.h"
 #include "game/framework/ui/CanvasGroupFader.h"
 #include "game/menu/endscreen/EndScreenLivesBox.h"
 #include "game/menu/endscreen/EndScreenView.h"
 #include "game/menu/endscreen/EndScreenWatchAdView.h"
+#include "game/run/GameEngine.h"
 #include "game/shell/audio/AudioManager.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Confetti.h"
@@ -29,6 +31,7 @@ constexpr float kTabsTop = 58;
 constexpr float kTabHeight = 88;
 constexpr float kButtonsHeight = 162;
 constexpr float kMargin = 36;
+constexpr float kFadedInSeconds = 0.3f;
 
 /// What is only there for the occasion: the verdict, stars that land one by one, confetti and sounds.
 class Fanfare final : public Component {
@@ -73,6 +76,19 @@ class Fanfare final : public Component {
     show.AppendCallback([this, won] {
       for (const auto& cannon : cannons) cannon->Burst(14 * won, 1500);
     });
+  }
+};
+
+/// Nothing of the slope shows through the screen, so its camera rests for as long as the screen is up.
+class SlopeCover final : public Component {
+  void OnEnable() override {
+    Rx::Timer(kFadedInSeconds).Subscribe(UntilDisabled(), [] { ShowSlope(false); });
+  }
+  void OnDisable() override { ShowSlope(true); }
+
+  static void ShowSlope(bool shown) {
+    const auto engine = GameEngine::Instance();
+    if (engine && engine->GamePlayCamera) engine->GamePlayCamera->SetEnabled(shown);
   }
 };
 
@@ -175,6 +191,7 @@ void BuildEndScreen(GameObject& root) {
   FullCanvas(canvas, CanvasOrder::kResults);
   GameObject& screen = Hidden(FadingGroup(canvas, "EndScreenView")).Object();
   controller.endScreenView = screen.Add<EndScreenView>();
+  screen.Add<SlopeCover>();
   auto& fanfare = screen.Add<Fanfare>();
   fanfare.view = controller.endScreenView;
   BuildPicture(screen, controller, fanfare);

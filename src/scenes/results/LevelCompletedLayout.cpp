@@ -74,6 +74,7 @@ void BuildNewLevel(Node overlay, LevelCompletedView& view) {
   view.newLevelDetailsBadge = BuildDetailsBadge(container, Sized(kBadgeSize, kBadgeSize));
   AddRays(*view.newLevelDetailsBadge, kSky.WithA(0.8f));
   view.levelNumber = Ribbon(*view.newLevelDetailsBadge, "", At(0, -180, 300, 108));
+  view.levelNumber->style.size = 60;
   view.newLevelText = StepTitle(container, "LEVEL UNLOCKED!", 400);
 }
 

@@ -13,9 +13,10 @@ constexpr double kStepSeconds = 0.25;
 /// Longer than the overlay takes to begin.
 constexpr double kRestSeconds = 1;
 
-/// What leads on towards the map. Only the topmost can be reached.
-constexpr const char* kWaysOn[] = {"ContinueButton", "RewardTapArea", "RewardCloseButton", "PresentTapArea",
-                                   "CloseButton",    "AdCloseButton", "MountainsTab"};
+bool LeadsOn(const std::string& target) {
+  return target.ends_with("CloseButton") || target == "PresentTapArea" || target == "ContinueButton" ||
+         target == "RewardTapArea" || target == "RateNotNowButton" || target == "MountainsTab";
+}
 
 bool IsMapAtRest(const Driver& driver) {
   const auto overlay = LevelCompleted::LevelCompletedController::Instance();
@@ -24,9 +25,8 @@ bool IsMapAtRest(const Driver& driver) {
 
 void TapOn(Driver& driver) {
   if (driver.IsLoading()) return;
-  const Inspector inspector;
-  for (const char* name : kWaysOn) {
-    if (const auto point = inspector.AimAtObject(name).point) return driver.Tap(*point);
+  for (const Inspector::Target& target : Inspector().Targets()) {
+    if (LeadsOn(target.name)) return driver.Tap(target.rect.Center());
   }
 }
 

@@ -110,7 +110,9 @@ void EndScreenController::OpenClicked() {
   };
   const auto onError = [self](const Error& error) {
     LogFailure(error);
-    if (self) self->watchAdView->GiftOpeningInterrupted();
+    if (!self) return;
+    self->watchAdView->GiftOpeningInterrupted();
+    PopupText::ShowNotice("Please try again");
   };
   AsRecord<ServerRewardedVideoRewardResponse>(
       SetBuildVersionAndDevice(LogEventRequest("V2_GET_REWARDED_VIDEO_REWARD_EVT")))
