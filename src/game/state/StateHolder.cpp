@@ -39,7 +39,9 @@ void StateHolder::Awake() {
 }
 
 void StateHolder::Start() {
-  // By then the statistics have been read.
+  // The practice slope's hub has no services, and its start doesn't count.
+  if (!push.service) return;
+  // A frame from now the statistics have been read.
   Rx::AfterFrames().Subscribe(UntilDestroyed(), [this] { push.DecideAtStart(); });
 }
 
