@@ -94,5 +94,11 @@ TEST_F(PracticeSlope, TheFloorLastsFiveMinutes) {
   EXPECT_GT(Rider().Object().Position().z, 1500);
 }
 
+TEST_F(Journey, ThePracticeSlopeOnlyHandsOverWhenItsSettingIsOff) {
+  Start("--account veteran --pref Tutorial=1");
+  World::Get<Preferences>().SetInt("Tutorial", 0);
+  Play("until scene Menu 5");
+}
+
 }  // namespace
 }  // namespace Pelmar::Testing

@@ -37,7 +37,10 @@ MountainLook PracticeLook() {
 
 void BuildHub(GameObject& root) {
   root.Add<StateHolderInstance>();
-  FillCatalogues(root.Add<StateHolder>().catalogues);
+  auto& hub = root.Add<StateHolder>();
+  // It wakes, for its settings and catalogues, but must not start: that is for the hub of the game proper.
+  hub.SetEnabled(false);
+  FillCatalogues(hub.catalogues);
 }
 
 void BuildSound(GameObject& root, TutorialSceneEngine& engine) {
