@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "engine/assets/Bundles.h"
+#include "engine/host/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "game/state/StateHolder.h"
+#include "game/state/statistics/SessionStatisticsV2.h"
 #include "journeys/Journey.h"
 #include "support/ServerProcess.h"
 
@@ -33,6 +36,73 @@ TEST_F(Starting, AServerThatIsDownIsReportedAndRetried) {
   server.emplace(serverData.Path(), port);
   Play("wait 0.5 \n tap text \"Retry\" \n until scene Menu");
   EXPECT_EQ(ExpectShownIsStored()["lives"].AsInt(), 5);
+}
+
+TEST_F(Starting, ALevelIsDownloadedOnceAndAgainIfItsCopyIsDamaged) {
+  static constexpr char kLevel[] = "LEVEL_FRESHSNOW_1_DLC";
+  const ServerProcess server(serverData.Path());
+  const auto startOffline = [this] {
+    Restart();
+    Play("until scene Menu \n network down");
+    Hub().StartLevel(kLevel);
+  };
+  StartOn(server.Url());
+  Play(std::string("until scene Menu \n play ") + kLevel);
+  EXPECT_THAT(Hub().LoadedLevel()->BundleURL, ::testing::StartsWith(server.Url()));
+  const std::filesystem::path copy = World::Get<Application>().folders.cache / "bundles" / kLevel /
+                                     Constants::GetFileHashString(Hub().LoadedLevel()->BundleURL);
+  const std::string whole = Files::Read(copy);
+
+  startOffline();
+  Play("until scene Run 5");
+
+  std::string damaged = whole;
+  damaged[damaged.size() / 2] ^= 1;
+  Files::Save(copy, damaged);
+  ExpectError(kLevel);
+  startOffline();
+  Play(std::string("until text \"couldn't be loaded\" 5 \n network up \n play ") + kLevel);
+  EXPECT_TRUE(Files::Read(copy) == whole);
+}
+
+TEST_F(Starting, ARestartIsSafeInARunAndWhileALevelLoads) {
+  Start("--account veteran");
+  Play("until scene Menu");
+  const std::size_t bundles = World::Get<Bundles>().Loaded().size();
+  Play("play LEVEL_FRESHSNOW_1_DLC \n steer 30");
+  StateHolder::Instance()->Restart();
+  Play("wait 0.1");
+  Hub().SwitchToMenuMode();
+  Play("until scene Menu 10");
+
+  for (const char* wait : {"wait 0.22", "wait 0.35"}) {
+    const Ref<StateHolder> old = StateHolder::Instance();
+    old->StartLevel("LEVEL_FRESHSNOW_2_DLC");
+    Play(wait);
+    old->Restart();
+    Play("wait 2 \n until scene Menu 10");
+    EXPECT_FALSE(old);
+  }
+  EXPECT_EQ(World::Get<Bundles>().Loaded().size(), bundles);
+  EXPECT_THAT(World::Get<SceneManager>().LoadedNames(), ::testing::ElementsAre("SplashScreen", "Core", "Menu"));
+}
+
+TEST_F(Starting, StatisticsSurviveAPauseAtAnyMomentOfTheStart) {
+  Start("--account veteran");
+  Play("until scene Menu");
+  SessionStatisticsV2::Instance().PersistentStorage().SetInt("kept", 7);
+  Restart();
+  for (int frame = 0; frame < 30; ++frame) Play("background \n foreground \n wait 0.016");
+  EXPECT_EQ(SessionStatisticsV2::Instance().PersistentStorage().GetInt("kept"), 7);
+}
+
+TEST_F(Starting, TheMenuComesBackWhenNothingHasToBeLoaded) {
+  Start("--account veteran");
+  const Json first = Play("until scene Menu \n wait 2 \n screen");
+  Hub().SwitchToMenuMode();
+  EXPECT_EQ(Play("wait 0.5 \n until scene Menu \n wait 2 \n screen")["targets"].Items().size(),
+            first["targets"].Items().size());
+  Play("play LEVEL_FRESHSNOW_1_DLC");
 }
 
 TEST_F(Starting, ARestartLeavesOneHubAndNothingStale) {

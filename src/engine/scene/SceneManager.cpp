@@ -9,6 +9,15 @@ namespace {
 
 constexpr float kHeldProgress = 0.9f;
 
+/// The list is whole again before the item is deleted, as the cleanups of its bags may look at it.
+template <class T>
+std::unique_ptr<T> TakeOut(std::vector<std::unique_ptr<T>>& list, const T& item) {
+  const auto place = std::find_if(list.begin(), list.end(), [&item](const auto& each) { return each.get() == &item; });
+  std::unique_ptr<T> taken = std::move(*place);
+  list.erase(place);
+  return taken;
+}
+
 }  // namespace
 
 SceneManager::SceneManager() { scenes.emplace_back(new GameObject("", nullptr)); }
@@ -176,7 +185,9 @@ void SceneManager::DestroyDoomed() {
     for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
       if (!component) continue;
       component->Die();
-      std::erase_if(component->Object().components, [dead = component.Get()](auto& own) { return own.get() == dead; });
+      Component& dead = *component;
+      dead.InvalidateRefs();
+      TakeOut(dead.Object().components, dead);
     }
     for (const Ref<GameObject>& object : std::exchange(doomedObjects, {})) {
       if (object) DestroyNow(*object);
@@ -194,7 +205,7 @@ void SceneManager::DestroyNow(GameObject& object) {
   if (object.Parent()) {
     object.Detach();
   } else {
-    std::erase_if(scenes, [&object](const auto& scene) { return scene.get() == &object; });
+    TakeOut(scenes, object);
   }
 }
 

@@ -22,6 +22,8 @@ void AdvanceOrKill(TweenState& tween, double time) {
 }
 
 void Finish(TweenState& tween) {
+  // A callback on the way to the end may ask for it again.
+  if (std::exchange(tween.completing, true)) return;
   if (tween.loops != Tween::kForever) AdvanceOrKill(tween, tween.Duration());
   tween.life.Dispose();
 }

@@ -39,6 +39,7 @@ struct TweenState {
   std::vector<Part> parts;
   double lastAppendAt = 0;
   bool nested = false;
+  bool completing = false;
   double elapsed = 0;
 
  private:

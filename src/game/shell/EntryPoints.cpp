@@ -21,6 +21,8 @@ void SplashScreen::EntryPoint::Start() {
 }
 
 void Core::EntryPoint::Awake() {
+  // Before there is a hub, which saves them at every pause.
+  SessionStatisticsV2::Instance().PersistentStorage().Restore();
   stateHolder = Instantiate(mode == Mode::TestRun ? testRunStateHolderTemplate : stateHolderTemplate);
 }
 
@@ -28,7 +30,6 @@ void Core::EntryPoint::Start() { StartRoutine(StartGame()); }
 
 Routine Core::EntryPoint::StartGame() {
   co_await NextFrame();
-  SessionStatisticsV2::Instance().PersistentStorage().Restore();
   AudioManager::Instance()->PlayMenuMusic(Constants::HomeScreenMusic);
   SplashScreenTaskManager::Instance()
       ->EnqueueTask("Connecting to server", [hub = stateHolder] { return hub->ConnectToServer(); })

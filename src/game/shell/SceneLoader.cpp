@@ -24,7 +24,7 @@ Stream<> SceneLoader::ReplaceActiveScene(std::string sceneName, const Progress& 
     const std::string& active = ActiveScene().name;
     return active == Scenes::SplashScreen || active == Scenes::kCore ? Stream<>() : UnloadScene(active, progress);
   };
-  return Observable::Chain({unloadActive, [=, this] { return LoadScene(sceneName, progress); }});
+  return Observable::Chain({unloadActive, [=, self = Ref(this)] { return self->LoadScene(sceneName, progress); }});
 }
 
 Stream<> SceneLoader::ReplaceAllScenes(std::string sceneName, const Progress& progress) {
@@ -36,7 +36,7 @@ Stream<> SceneLoader::ReplaceAllScenes(std::string sceneName, const Progress& pr
     }
     return Rx::WhenAll(unloads);
   };
-  return Observable::Chain({unloadAll, [=, this] { return LoadScene(sceneName, progress); }});
+  return Observable::Chain({unloadAll, [=, self = Ref(this)] { return self->LoadScene(sceneName, progress); }});
 }
 
 }  // namespace Pelmar::Core

@@ -80,6 +80,7 @@ void StateHolder::InitializeLoadedLevelFromDescriptor(LevelDescriptor& levelDesc
 }
 
 void StateHolder::StartLevel(const std::string& shortCode) {
+  if (restarting) return;
   Tasks().EnqueueTask("Loading track", [self = Ref(this), shortCode] {
     const ProgressNotifier progress;
     const Stream<> load = Rx::Defer([=] { return self->LoadLevel(shortCode, progress.Sink()); })
@@ -167,9 +168,9 @@ void StateHolder::MakeItemOwned(const std::string& shortCode) {
   item->Quantity.Set(stats && !stats->rarityData.levels.empty() ? stats->rarityData[level].requiredTotal : 1);
 }
 
-void StateHolder::SwitchToMenuMode() { EnqueueReplaceSceneTask(Tasks(), "Loading menu", NameOf(Mode::Menu)); }
+void StateHolder::SwitchToMenuMode() { SwitchScene("Loading menu", Mode::Menu); }
 
-void StateHolder::SwitchToRunMode() { EnqueueReplaceSceneTask(Tasks(), "Building track", NameOf(Mode::Run)); }
+void StateHolder::SwitchToRunMode() { SwitchScene("Building track", Mode::Run); }
 
 void StateHolder::SwitchToARMode() {
   Services::Permissions& permissions = World::Get<Services::PermissionQuestion>();
@@ -184,15 +185,26 @@ void StateHolder::SwitchToARMode() {
       });
 }
 
-void StateHolder::InternalSwitchToARMode() { EnqueueReplaceSceneTask(Tasks(), "Loading AR", NameOf(Mode::AR)); }
+void StateHolder::InternalSwitchToARMode() { SwitchScene("Loading AR", Mode::AR); }
+
+void StateHolder::SwitchScene(std::string taskName, Mode mode) {
+  if (!restarting) EnqueueReplaceSceneTask(Tasks(), std::move(taskName), NameOf(mode));
+}
 
 void StateHolder::Restart() {
-  if (Object().IsDoomed()) return;
-  PelmarBackendPlatform::SaveSessionStats();
-  BackendClient().Reset();
-  Destroy(Object());
-  UnloadLoadedLevelUnderSplashScreen();
-  Tasks().EnqueueTask("Reloading Game", [] { return SceneLoader::Instance()->ReplaceAllScenes(Scenes::kCore); });
+  if (std::exchange(restarting, true)) return;
+  // Tasks under way need this hub, and may queue others that would then run in the new game.
+  const Stream<> idle = Tasks().IsShown() ? Tasks().Hidden().First() : Rx::Return();
+  idle.Subscribe(UntilDestroyed(), [this] {
+    // The screens read the hub for as long as they live, so it goes with the core scene, which goes last.
+    Object().SetParent(World::Get<SceneManager>().Find(Scenes::kCore));
+    Tasks().EnqueueTask("Reloading Game", [] {
+      PelmarBackendPlatform::SaveSessionStats();
+      BackendClient().Reset();
+      return SceneLoader::Instance()->ReplaceAllScenes(Scenes::kCore);
+    });
+    UnloadLoadedLevelUnderSplashScreen();
+  });
 }
 
 ReactiveSprite StateHolder::GetUserProfilePic(const std::string& fbUserID, int preferredSize,

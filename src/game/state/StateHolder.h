@@ -66,7 +66,7 @@ class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
   void SwitchToMenuMode() override;
   void SwitchToRunMode() override;
   void SwitchToARMode() override;
-  /// Starts the game anew under the loading screen. This hub is gone at the end of the frame.
+  /// Starts the game anew under the loading screen. This hub goes with the old scenes, and changes none till then.
   void Restart();
 
   ReactiveSprite GetUserProfilePic(const std::string& fbUserID, int preferredSize = 128,
@@ -95,6 +95,7 @@ class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
   LogEventRequest RunEndEvent(const std::string& segment, const LevelResult& levelResult);
   void EndRunResponse(const std::string& levelShortCode, const ServerRunEndResponse& response);
   void InternalSwitchToARMode();
+  void SwitchScene(std::string taskName, Mode mode);
 
   Logger logger{"StateHolder", true};
   ReactiveSprite userPic = std::make_shared<ReactiveProperty<SpritePtr>>();
@@ -106,6 +107,7 @@ class StateHolder : public BehaviourSingleton<StateHolder, IStateHolder> {
   ProfilePictures pictures;
   Subject<> endRewardsArrived;
   Subscription permissionWatch;
+  bool restarting = false;
 };
 
 }  // namespace Pelmar::Core

@@ -118,6 +118,16 @@ TEST_F(TweenTest, AKilledTweenNeverCompletes) {
   RunFor(2);
 }
 
+TEST_F(TweenTest, ATweenMayCompleteItselfFromItsOwnCallbacks) {
+  float shown = 0;
+  int completions = 0;
+  Tween tween = Tween::Progress(bag, 9, [&](float t) { shown = t; });
+  tween.OnUpdate([&] { tween.Complete(); }).OnComplete([&] { ++completions; });
+  Frames(2);
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST(CurveTest, EasesCurvesAndPathsKeepTheirShape) {
   EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
   EXPECT_FLOAT_EQ(Eased(Ease::InOutCubic, 0.25f), 0.0625f);

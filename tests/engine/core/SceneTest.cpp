@@ -74,6 +74,29 @@ TEST_F(SceneTest, WhatAComponentOwnsEndsWithItEvenFromInsideItsOwnCallback) {
   EXPECT_EQ(Tween::LiveCount(), 0);
 }
 
+TEST_F(SceneTest, TheLastCleanupsFindAWholeWorldWithoutTheirComponent) {
+  struct Holder : Component {
+    Bag held;
+  };
+  auto& scenes = World::Get<SceneManager>();
+  for (const char* name : {"A", "B"}) {
+    scenes.Register(name, [](GameObject&) {});
+    scenes.LoadAsync(name);
+  }
+  Frames();
+  GameObject& object = scenes.Find("A")->AddChild();
+  const Ref<Holder> alone = object.Add<Holder>();
+  alone->held.Add([&] {
+    EXPECT_FALSE(alone);
+    EXPECT_EQ(object.Components().size(), 1u);
+  });
+  object.Add<Holder>().held.Add([&] { EXPECT_THAT(scenes.LoadedNames(), ElementsAre("B")); });
+  Destroy(*alone);
+  Frames();
+  scenes.UnloadAsync("A");
+  Frames();
+}
+
 TEST_F(SceneTest, AStaleRefIsFalseAndThrowsWithoutStoppingTheFrame) {
   const Ref<GameObject> child = GameObject::Create().AddChild();
   Destroy(*child->Parent());

@@ -10,8 +10,12 @@ using namespace Engine;
 // Listening from the start puts it ahead of the listener that closes the button's popup.
 void ButtonClickSoundPlayer::OnAttached() {
   Ref(Object().Get<Button>())->Clicked().Subscribe(UntilDestroyed(), [this] {
-    if (const auto audio = AudioManager::Instance(); audio && Enabled()) audio->ButtonAudio();
+    if (Enabled()) PlayButtonClick(AudioManager::Instance().Get());
   });
+}
+
+void AudioManagerExtensions::PlayButtonClick(AudioManager* audioManager) {
+  if (audioManager) audioManager->ButtonAudio();
 }
 
 }  // namespace Pelmar
