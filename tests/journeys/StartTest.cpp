@@ -38,6 +38,14 @@ TEST_F(Starting, AServerThatIsDownIsReportedAndRetried) {
   EXPECT_EQ(ExpectShownIsStored()["lives"].AsInt(), 5);
 }
 
+TEST_F(Starting, MissingGearIsSkippedButMissingPortraitsWaitForARetry) {
+  Start("--account veteran");
+  ExpectError("2nd3rd_DLC");
+  ExpectError("SHOP_PORTRAITS_DLC");
+  Play("until text \"Starting game\" \n network down \n until text \"Part of the game couldn't be loaded.\" 5");
+  Play("network up \n wait 0.5 \n tap text \"Retry\" \n until scene Menu 5");
+}
+
 TEST_F(Starting, ALevelIsDownloadedOnceAndAgainIfItsCopyIsDamaged) {
   static constexpr char kLevel[] = "LEVEL_FRESHSNOW_1_DLC";
   const ServerProcess server(serverData.Path());

@@ -1,5 +1,6 @@
 #include "game/framework/BackendRequests.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/framework/Constants.h"
@@ -25,6 +26,13 @@ std::optional<BackendResponseErrorException> BackendResponseErrorException::From
 }
 
 std::string ReasonOf(const Error& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const AssetError&) {
+    // Its own text is an address or a file name, which is for the log.
+    return "Part of the game couldn't be loaded.";
+  } catch (...) {
+  }
   const auto backendError = BackendResponseErrorException::From(error);
   return backendError && !backendError->ServerError.error.empty() ? backendError->ServerError.error : ErrorText(error);
 }

@@ -14,12 +14,12 @@ namespace {
 using namespace Kit;
 
 void BuildFailure(SplashScreenCanvas& view, GameObject& root) {
-  GameObject& failure = Hidden(Panel(root, Bottom(0, 230, 640, 340))).Object();
+  GameObject& failure = Hidden(Panel(root, Bottom(0, 225, 640, 370))).Object();
   PopIn(failure);
-  Text(failure, "Something went wrong", Top(0, 62, 560, 56), Body(40).In(kPink));
-  view.failureReason = Text(failure, "", Top(0, 140, 560, 96), Body(28));
+  Text(failure, "Something went wrong", Top(0, 66, 560, 56), Body(40).In(kPink));
+  view.failureReason = Text(failure, "", Top(0, 148, 560, 96), Body(32));
   view.failureReason->literal = true;
-  view.retryButton = TextButton(failure, "RetryButton", "Retry", Bottom(0, 86));
+  view.retryButton = TextButton(failure, "RetryButton", "Retry", Bottom(0, 104));
   view.failure = failure;
 }
 

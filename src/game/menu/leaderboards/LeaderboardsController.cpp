@@ -105,7 +105,6 @@ void LeaderboardsController::ShowCached(Mode mode) {
 
 void LeaderboardsController::OnFacebookConnectClicked() {
   connectWatch.Dispose();
-  // A login that leads to another account restarts the game, and the hub goes first.
   const auto isLinked = [hub = StateHolderInstance::Instance()] {
     return hub && !hub->PlayerData().FacebookID.empty();
   };
