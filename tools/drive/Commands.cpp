@@ -20,6 +20,7 @@ constexpr std::pair<std::string_view, Command*> kCommands[] = {
     {"steer", Commands::Steer},
     {"ride", Commands::Ride},
     {"menu", Commands::Menu},
+    {"onboard", Commands::Onboard},
     {"monkey", Commands::Monkey},
     {"player", Commands::Player},
     {"network", Commands::Network},

@@ -25,6 +25,7 @@ Command Network, Clock, Background, Foreground;  // commands/Surroundings.cpp
 Command Player;                                  // commands/Player.cpp
 Command Levels, Play, Steer, Ride;               // commands/Riding.cpp
 Command Menu;                                    // commands/Returning.cpp
+Command Onboard;                                 // commands/Onboarding.cpp
 
 }  // namespace Commands
 }  // namespace Pelmar::Drive

@@ -4,6 +4,10 @@
 #include "game/shell/EntryPoints.h"
 #include "game/shell/flows/StandardFlow.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
+#include "game/shell/flows/TutorialStage1Flow.h"
+#include "game/shell/flows/TutorialStage2Flow.h"
+#include "game/shell/flows/TutorialStage3Flow.h"
+#include "game/shell/flows/TutorialStage4Flow.h"
 #include "game/shell/mask/ScreenMask.h"
 #include "game/state/PelmarBackendPlatform.h"
 #include "game/state/StateHolder.h"
@@ -13,6 +17,7 @@
 #include "scenes/character/Catalogues.h"
 #include "scenes/extras/ExtraScenes.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/PlatedText.h"
 #include "scenes/results/ResultsScenes.h"
 #include "scenes/shell/AudioManagerTemplate.h"
 #include "scenes/shell/ShellScenes.h"
@@ -57,18 +62,19 @@ Flow& AddFlow(GameObject& flows) {
 
 void BuildFlows(GameObject& root) {
   auto& manager = root.Add<TutorialFlowsManager>();
-  // PENDING(onboarding): manager.flows = the four stages
+  manager.flows = {AddFlow<TutorialStage1Flow>(root), AddFlow<TutorialStage2Flow>(root),
+                   AddFlow<TutorialStage3Flow>(root), AddFlow<TutorialStage4Flow>(root)};
   manager.standardFlow = AddFlow<StandardFlow>(root);
 }
 
 void BuildPopupTexts(GameObject& root) {
   FullCanvas(root, CanvasOrder::kNotice);
-  auto& manager = Group(root, "Notices", At(0, 200, 700, 200)).Add<PopupText::PopupTextManager>();
+  auto& manager = Group(root, "Notices", At(0, 40, 700, 200)).Add<PopupText::PopupTextManager>();
   manager.messageTemplate = [](GameObject& notice) -> PopupText::PopupTextMessage& {
     notice.name = "Notice";
-    Sized(680, 200).ApplyTo(notice);
+    Sized(640, 200).ApplyTo(notice);
     auto& message = notice.Add<PopupText::PopupTextMessage>();
-    message.text = Text(notice, "", Fill(), Heading(52));
+    message.text = PlatedText(notice, Fill(), Heading(48));
     return message;
   };
 }
@@ -79,6 +85,8 @@ Hole& BuildHole(GameObject& root) {
   auto& hole = root.Add<Hole>();
   hole.image = root.Add<ShadeHole>();
   hole.fallbackSprite = Sprite::Get("ui/hole");
+  hole.rim = Decal(root, "ui/hole_rim", Fill(), kYellow);
+  hole.rim->Rectangle().Stretch(Insets::All(-16));
   return hole;
 }
 
@@ -86,7 +94,7 @@ ScreenMaskHole& BuildHoleWithPaw(GameObject& root) {
   auto& hole = BuildHole<ScreenMaskHoleWithPaw>(root);
   hole.paw = Picture(root, "mascot/paw", Sized(150, 170));
   // It hangs from a point above its tip, and so points at the hole's centre whichever way it is turned.
-  hole.paw->Rectangle().SetPivot({0.5f, 1.15f});
+  hole.paw->Rectangle().SetPivot({0.5f, 1.2f});
   return hole;
 }
 

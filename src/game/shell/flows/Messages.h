@@ -33,5 +33,7 @@ struct ItemEquippingMessage {};
 struct ItemEquippedMessage {};
 struct ItemUpgradingMessage {};
 struct ItemUpgradedMessage {};
+/// A purchase or an upgrade has not come off.
+struct ItemRefusedMessage {};
 
 }  // namespace Pelmar::Core::inline Flows::inline Messages

@@ -23,6 +23,11 @@ void ScreenMaskHole::Setup(RectTransform& alignTo, Vec2 extraSize, SpritePtr hol
   Follow();
 }
 
+void ScreenMaskHole::SetFade(float fadeValue) {
+  image->fade = fadeValue;
+  rim->color.a = 1 - fadeValue;
+}
+
 void ScreenMaskHole::Follow() {
   if (!target || !target->Object().ActiveInHierarchy()) return;
   RectTransform& rect = image->Rectangle();

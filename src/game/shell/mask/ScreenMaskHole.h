@@ -11,13 +11,15 @@ class ScreenMaskHole : public Component {
  public:
   virtual void Setup(RectTransform& alignTo, Vec2 extraSize, SpritePtr holeSprite);
   /// 0 is open, 1 closed.
-  virtual void SetFade(float fadeValue) { image->fade = fadeValue; }
+  virtual void SetFade(float fadeValue);
   void SetColor(Color color) { image->color = color; }
   Tween FadeIn() { return Fade(1, 0); }
   Tween FadeOut() { return Fade(0, 1); }
   bool IsRaycastLocationValid(Vec2 screenPoint) const { return image->IsRaycastLocationValid(screenPoint); }
 
   Ref<ShadeHole> image;
+  /// Makes a dark control stand out too.
+  Ref<UiImage> rim;
   SpritePtr fallbackSprite;
 
  protected:

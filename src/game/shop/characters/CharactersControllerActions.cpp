@@ -132,11 +132,13 @@ void CharactersController::PurchaseItemSuccess(const ShopItem& item, EquipEffect
       });
 } catch (...) {
   inputLock.Dispose();
+  Broker::Publish<ItemRefusedMessage>();
   throw;
 }
 
 void CharactersController::PurchaseItemFail(const Error& error) {
   inputLock.Dispose();
+  Broker::Publish<ItemRefusedMessage>();
   const auto refusal = BackendResponseErrorException::From(error);
   if (!refusal) return;
   const Json& errors = refusal->Errors();
@@ -199,9 +201,13 @@ void CharactersController::UpgradeItemSuccess(const Json& scriptData) {
   });
 }
 
-void CharactersController::UpgradeItemFailed(const std::string& reason) { logger.LogWarning(reason); }
+void CharactersController::UpgradeItemFailed(const std::string& reason) {
+  logger.LogWarning(reason);
+  Broker::Publish<ItemRefusedMessage>();
+}
 
 void CharactersController::OfferCurrency(bool gems) {
+  Broker::Publish<ItemRefusedMessage>();
   Menu::NotEnoughPopup& popup = *Menu::NotEnoughPopup::Instance();
   (gems ? popup.DisplayForGems() : popup.DisplayForCoins())
       .First()

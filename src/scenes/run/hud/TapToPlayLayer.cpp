@@ -3,6 +3,7 @@
 #include "game/run/taptoplay/TapToPlayObjectives.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/PlatedText.h"
 #include "scenes/menu/Objectives.h"
 #include "scenes/run/hud/RunInterface.h"
 
@@ -75,7 +76,7 @@ void BuildTapToPlay(GameObject& root) {
   layer.playTouchArea = TouchArea(layer, "PlayTouchArea");
   layer.tutorialTextSkipArea = TouchArea(layer, "TutorialSkipArea");
   layer.SetTutorialTextSkipLock(true);
-  layer.tutorialText = Hidden(Text(layer, "", Top(0, 290, 660, 260), Heading(56)));
+  layer.tutorialText = Hidden(PlatedText(layer, Top(0, 250, 620, 260), Heading(50)));
   layer.objectives = BuildObjectivesCard(layer);
   root.Add<TapToPlayControllerInstance>();
 }

@@ -1,0 +1,221 @@
+#include <gmock/gmock.h>
+
+#include "game/character/ActiveCharacterManager.h"
+#include "game/run/Messages.h"
+#include "game/shell/flows/TutorialFlowsManager.h"
+#include "game/shell/mask/ScreenMask.h"
+#include "game/state/IStateHolder.h"
+#include "game/state/statistics/SessionStatisticsV2.h"
+#include "journeys/Journey.h"
+#include "services/backend/BackendConnection.h"
+#include "services/backend/BackendConsole.h"
+
+namespace Pelmar::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+namespace Stats = Constants::SessionStats::Tutorial;
+
+constexpr char kFirst[] = "LEVEL_FRESHSNOW_1_DLC";
+constexpr char kSecond[] = "LEVEL_FRESHSNOW_2_DLC";
+
+class Onboarding : public Journey {
+ protected:
+  static Services::BackendConsole Console() {
+    return Services::BackendConsole(World::Get<Services::BackendConnection>());
+  }
+
+  /// With the stages before it done, and their levels passed.
+  void StartAtStage(int stage, Backend::Arrangement account = {}) {
+    std::string options = "--pref Tutorial=0";
+    for (int done = 1; done < stage; ++done) options += fmt::format(" --pref OnboardStage{}=1", done);
+    Start(options);
+    if (stage > 1) account.stars.emplace(kFirst, 1);
+    if (stage > 3) account.stars.emplace(kSecond, 1);
+    Console().Arrange(account);
+  }
+
+  /// Expects the mask to let nothing else be tapped.
+  void TapOnly(const std::string& name) {
+    const Json screen = Play("wait 2 \n screen");
+    std::vector<std::string> inReach;
+    for (const Json& target : screen["targets"].Items()) inReach.push_back(*target["name"].AsString());
+    EXPECT_THAT(inReach, ElementsAre(name));
+    for (const Json& text : screen["texts"].Items()) EXPECT_NE(text["overflows"].AsBool(), true) << text.Dump();
+    Play("tap object " + name);
+  }
+
+  void Crash() {
+    Play("steer 10");
+    Broker::Publish<Run::PlayerDeathMessage>();
+    Play("until text Fail 1");
+  }
+
+  void ExpectFreeMap() {
+    Play("menu \n tap object ShopTab \n wait 1 \n tap object MountainsTab \n wait 1");
+    EXPECT_TRUE(TutorialFlowsManager::Instance()->standardFlow->IsArmed());
+    for (const auto& stage : TutorialFlowsManager::Instance()->flows) EXPECT_TRUE(stage->IsCompleted());
+    ExpectShownIsStored();
+  }
+};
+
+TEST_F(Onboarding, LeadsThroughFourStagesWithAFailedAttemptAtEachLevel) {
+  StartAtStage(1);
+  Play("until scene Run \n until text Welcome 4");
+  Crash();
+  Play("until scene Run");
+  for (int waited = 0; !Shows("Hold your phone") && waited < 40; ++waited) {
+    Play("wait 0.5");
+    ASSERT_FALSE(Shows("Welcome"));
+  }
+  const auto rider = ActiveCharacterManager::Instance();
+  Play("steer 100");
+  EXPECT_EQ(rider->MaxSpeedModifierFactor, 3.5f);
+  const float assistedTurn = rider->TurnSpeed();
+  Refused("tap object PauseButton");
+  Play("steer 200");
+  EXPECT_NE(rider->MaxSpeedModifierFactor, 3.5f);
+  EXPECT_FLOAT_EQ(rider->TurnSpeed() * 0.95f, assistedTurn);
+  Play("ride \n menu \n until text \"earned new ride\" 1");
+
+  for (const char* name : {"CharactersTab", "GEAR_SNOWBOARD_BASIC", "ItemPurchaseButton"}) TapOnly(name);
+  Play("until text \"Go to the mountain\" 6");
+  TapOnly("MountainsTab");
+  EXPECT_EQ(Player().Gear(), "GEAR_SNOWBOARD_BASIC");
+
+  Play("wait 3");
+  Refused(std::string("tap object ") + kFirst);
+  Play(fmt::format("tap object {} \n until scene Run \n until text OBJECTIVES 2", kSecond));
+  Crash();
+  Play("until text \"Look out for trees\" 15 \n ride \n menu \n until text \"upgrade Zider\" 1");
+
+  for (const char* name : {"CharactersTab", "CHARACTER_FROG", "ItemUpgradeButton"}) TapOnly(name);
+  Play("wait 8");
+  EXPECT_TRUE(IsTutorialCompleted());
+  TapOnly("ItemPurchaseButton");
+  Play("until text \"You are ready\" 5");
+  ExpectFreeMap();
+  EXPECT_EQ(Player().LastPlayedCharacter(), "CHARACTER_FROG");
+  EXPECT_EQ(Player().GetItemData("CHARACTER_FROG").Level, 2);
+
+  const StatisticsStorage& store = SessionStatisticsV2::Instance().PersistentStorage();
+  EXPECT_TRUE(store.GetBool(Stats::CompletedDuringLastSession));
+  EXPECT_EQ(store.GetInt(Stats::NumRunsToComplete2ndLevel), 2);
+  for (const char* key : {Stats::Level1Data, Stats::Level2Data}) {
+    const auto attempts = store.GetCustomData<std::vector<RunAttempt>>(key).value();
+    ASSERT_EQ(attempts.size(), 2u);
+    EXPECT_EQ(attempts[0].StarsEarned, 0);
+    EXPECT_GT(attempts[1].StarsEarned, 0);
+    EXPECT_LT(attempts[1].RunDurationToStarOrCrash, attempts[1].RunDuration);
+  }
+  Play("play LEVEL_FRESHSNOW_3_DLC \n steer 10 \n tap object PauseButton");
+}
+
+TEST_F(Onboarding, TheDriverPlaysItFromAnEmptyFolder) {
+  Start();
+  EXPECT_EQ(Play("onboard")["runs"].AsInt(), 2);
+  ExpectFreeMap();
+  Restart();
+  EXPECT_EQ(Play("until scene Menu \n onboard")["runs"].AsInt(), 0);
+  ExpectFreeMap();
+}
+
+TEST_F(Onboarding, AnAccountPastTheFirstLevelSkipsIt) {
+  StartAtStage(1, {.stars = {{kFirst, 1}}});
+  Play("until scene Menu");
+  ExpectFreeMap();
+}
+
+TEST_F(Onboarding, LosingEveryLifeDoesNotBarTheWay) {
+  StartAtStage(3, {.lives = 1});
+  Play(fmt::format("until scene Menu \n wait 3 \n tap object {} \n until scene Run", kSecond));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Crash();
+    Play("until text \"Look out for trees\" 15");
+  }
+  Play("onboard");
+  ExpectFreeMap();
+  EXPECT_EQ(Player().LastPlayedCharacter(), "CHARACTER_FROG");
+}
+
+TEST_F(Onboarding, ARunThatTheBackendRefusesEndsItOnTheMap) {
+  StartAtStage(1);
+  Play("until scene Run \n steer 10");
+  // Far too fast to be believed, so nothing is earned and the second level stays shut.
+  Broker::Publish(EndRunMessage{{LevelResultType::Success, 320, 320, 1, false}});
+  Play("menu");
+  ExpectFreeMap();
+  EXPECT_TRUE(Play("player")["stored"]["stars"].Members().empty());
+}
+
+TEST_F(Onboarding, AnUpgradeThatCannotBePaidIsLeftOut) {
+  StartAtStage(4, {.coins = 0});
+  Play("until scene Menu \n wait 1");
+  ExpectFreeMap();
+}
+
+TEST_F(Onboarding, ARefusedUpgradeLiftsTheMask) {
+  StartAtStage(4);
+  Play("until scene Menu");
+  for (const char* name : {"CharactersTab", "CHARACTER_FROG"}) TapOnly(name);
+  const int coins = Player().Coins.Value();
+  Console().Arrange({.coins = 0});
+  TapOnly("ItemUpgradeButton");
+  Play("wait 1 \n tap object ItemCloseButton \n wait 1");
+  Console().Arrange({.coins = coins});
+  ExpectFreeMap();
+}
+
+TEST_F(Onboarding, AHoleClosesToTouchesAtOnce) {
+  StartAtStage(2);
+  Play("until scene Menu \n wait 1");
+  ScreenMask& mask = *ScreenMaskInstance::Instance();
+  mask.ClearHoles();
+  Refused("tap object CharactersTab");
+  const Subscription hole = mask.CreateHole(mask);
+  EXPECT_TRUE(mask.IsRaycastLocationValid({300, 300}));
+  for (int time = 0; time < 2; ++time) hole.Dispose();
+  EXPECT_FALSE(mask.IsRaycastLocationValid({300, 300}));
+}
+
+struct Interruption {
+  int stage;
+  std::vector<const char*> steps;
+};
+
+/// Each stage is played up to each of its steps, where the game is quit.
+const Interruption kStages[] = {
+    {1, {"until scene Run \n steer 60", "ride", "wait 9 \n tap object ContinueButton \n until scene Menu \n wait 1"}},
+    {2,
+     {"until scene Menu \n wait 1 \n tap object CharactersTab \n wait 2", "tap object GEAR_SNOWBOARD_BASIC \n wait 1",
+      "tap object ItemPurchaseButton"}},
+    {3, {"until scene Menu \n wait 3 \n tap object LEVEL_FRESHSNOW_2_DLC", "until scene Run \n ride"}},
+    {4,
+     {"until scene Menu \n wait 1 \n tap object CharactersTab \n wait 2 \n tap object CHARACTER_FROG \n wait 1",
+      "tap object ItemUpgradeButton", "wait 1"}}};
+
+std::vector<Interruption> Interruptions() {
+  std::vector<Interruption> all;
+  for (const auto& [stage, steps] : kStages) {
+    for (auto last = steps.begin(); last != steps.end(); ++last) all.push_back({stage, {steps.begin(), last + 1}});
+  }
+  return all;
+}
+
+class InterruptedOnboarding : public Onboarding, public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedOnboarding, StillReachesTheFreeMap) {
+  StartAtStage(GetParam().stage);
+  for (const char* step : GetParam().steps) Play(step);
+  Restart();
+  Play("onboard");
+  ExpectFreeMap();
+  EXPECT_EQ(Player().GetItemData("CHARACTER_FROG").Level, 2);
+}
+
+void PrintTo(const Interruption& at, std::ostream* out) { *out << "Stage" << at.stage << "Step" << at.steps.size(); }
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedOnboarding, ::testing::ValuesIn(Interruptions()));
+
+}  // namespace
+}  // namespace Pelmar::Testing
