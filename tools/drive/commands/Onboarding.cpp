@@ -31,6 +31,13 @@ bool IsLastSpin() {
   return IsTutorialCompleted() && StateHolderInstance::Instance() && Player().IsItemEquiped("CHARACTER_FROG");
 }
 
+/// A run is on, or waits for its tap.
+bool CanRide() {
+  const auto engine = GameEngine::Instance();
+  if (!engine || !engine->IsSetUp()) return false;
+  return engine->Running || Inspector().AimAtObject("PlayTouchArea").point;
+}
+
 bool TapOn(Driver& driver) {
   const Inspector inspector;
   for (const char* name : kWaysOn) {
@@ -47,14 +54,11 @@ bool TapOn(Driver& driver) {
 Json Commands::Onboard(Driver& driver, Arguments& arguments) {
   arguments.End();
   const double deadline = Time::Now(Engine::Clock::Real) + kLongestSeconds;
-  Ref<GameEngine> ridden;
   int runs = 0;
   for (; !IsOver(driver); driver.Wait(kStepSeconds)) {
     if (Time::Now(Engine::Clock::Real) > deadline) throw Failure("the onboarding is stuck in " + driver.ActiveScene());
     if (driver.IsLoading() || IsLastSpin()) continue;
-    const Ref<GameEngine> engine = GameEngine::Instance();
-    if (engine && engine != ridden && engine->IsSetUp()) {
-      ridden = engine;
+    if (CanRide()) {
       ++runs;
       Ride(driver, arguments);
     } else if (!TapOn(driver) && driver.ActiveScene() == Constants::TUTORIAL_SCENE_NAME) {
