@@ -3,9 +3,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/particles/TrailRenderer.h"
 #include "engine/rx/Rx.h"
 #include "game/character/ActiveCharacterManager.h"
 #include "game/character/CharacterSetupScript.h"
+#include "game/character/RagdollMe.h"
+#include "game/character/SnowTrail.h"
 #include "game/framework/utils/RxExtensions.h"
 #include "game/levels/LevelDescriptor.h"
 #include "game/menu/endscreen/EndScreenController.h"
@@ -103,10 +106,17 @@ void GameEngine::StartCharacter() {
   Characters().SetTurnSpeed(Hub().PlayerControl());
   Characters().BoostModifier = Hub().PlayerBoost();
   Characters().StartGame();
-  // The spray is made for snow, with its blue shades.
+  // Spray and grooves are made for snow, with its blue shades.
   if (!entry || entry->HumpsColor() == Color::White()) return;
-  for (ParticleSystem* spray : Characters().Character()->PlayerTrail->Object().GetAllInChildren<ParticleSystem>()) {
+  const CharacterSetupScript& rider = *Characters().Character();
+  auto sprays = rider.PlayerTrail->Object().GetAllInChildren<ParticleSystem>();
+  sprays.push_back(rider.RagdollMeScript->crashTrail->groundParticle.Get());
+  for (ParticleSystem* spray : sprays) {
     spray->settings.colors = {entry->HumpsColor(), Math::Lerp(entry->HumpsColor(), Color::White(), 0.6f)};
+  }
+  constexpr Color kGrooveShade{0.6f, 0.42f, 0.4f, 0.35f};
+  for (TrailRenderer* groove : rider.PlayerTrail->Object().GetAllInChildren<TrailRenderer>(true)) {
+    groove->GetMaterial().color = entry->HumpsColor() * kGrooveShade;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/run/RunScene.h"
 
+#include "engine/input/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,7 @@ const Vec3 kCameraPlace{0, 5.2f, -4.9f};
 constexpr float kCameraPitch = 22;
 constexpr float kFieldOfView = 68;
 constexpr float kCameraLimit = 11.4f;
+constexpr float kSkyHeight = 1334;
 /// The bend of a run's first moment.
 const Vec3 kStartingBend{-3.7f, 0, -1.8f};
 
@@ -94,7 +96,9 @@ ParalaxEffect& BuildBackdrop(GameObject& root, const GameEngine& engine) {
   root.Add<MainParalax>().paralaxEffect = paralax;
   paralax.acMod = engine.autoCam;
   paralax.L1maxHorizontalOffset = 40;
-  paralax.Bg = Hidden(Decal(root, ""));
+  // On a tall screen the sky keeps its shape. It ends in the fog's colour, which the camera clears to.
+  const float skyHeight = std::min(Screen::Size().y, kSkyHeight);
+  paralax.Bg = Hidden(Decal(root, "", {{0, 1}, {1, 1}, {0, -skyHeight / 2}, {0, skyHeight}}));
 
   paralax.layers.push_back({AddBackdropLayer(root, "Far", {960, 400}), 1});
   paralax.layers.push_back({AddBackdropLayer(root, "Near", {960, 220}), 2.2f});

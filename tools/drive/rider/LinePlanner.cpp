@@ -30,6 +30,19 @@ constexpr float kCloseCost = 5;
 constexpr float kComfort = 1.1f;
 constexpr float kIceCost = 0.3f;
 constexpr float kSteeringCost = 0.06f;
+/// A line this far behind the best is given up.
+constexpr float kHopeless = 45;
+
+// Good to a thousandth up to the widest heading, and the search spends much of its time in them.
+float Cos(float degrees) {
+  const float square = degrees * degrees * Math::kDegToRad * Math::kDegToRad;
+  return 1 - square / 2 + square * square / 24;
+}
+
+float Tan(float degrees) {
+  const float angle = degrees * Math::kDegToRad;
+  return angle * (15 - angle * angle) / (15 - 6 * angle * angle);
+}
 
 struct Line {
   float cost = std::numeric_limits<float>::infinity();
@@ -49,7 +62,13 @@ class Slice {
     for (const Hazard& hazard : view.hazards) {
       const float drift = std::abs(hazard.velocity.y) * soonest / 2;
       const float away = std::abs(hazard.place.centre.y + hazard.ShiftAfter(soonest).y - z - kSlice / 2);
-      if (away < hazard.place.Extent().y + kSlice + kComfort + drift) hazards.push_back(&hazard);
+      if (away < hazard.place.Extent().y + kSlice + kComfort + drift) {
+        const bool moves = hazard.velocity != Vec2(0);
+        hazards.push_back({&hazard, moves ? 4 * kHalfTrack : hazard.place.Extent().x + kRiderRadius + kComfort});
+      }
+    }
+    for (const Footprint& sheet : view.ice) {
+      if (std::abs(sheet.centre.y - z) < sheet.Extent().y + kRiderRadius) ice.push_back(sheet);
     }
     for (const Prize& prize : view.prizes) {
       if (prize.place.y >= z && prize.place.y < z + kSlice) prizes.push_back(&prize);
@@ -59,11 +78,11 @@ class Slice {
   Line Cross(const Line& from, float steering) const {
     Line to = from;
     const bool onIce =
-        std::ranges::any_of(view.ice, [&](const Footprint& ice) { return ice.DistanceTo({from.x, z}) < kRiderRadius; });
-    const float seconds = kSlice / (rider.speed * std::cos(from.heading * Math::kDegToRad));
+        std::ranges::any_of(ice, [&](const Footprint& sheet) { return sheet.DistanceTo({from.x, z}) < kRiderRadius; });
+    const float seconds = kSlice / (rider.speed * Cos(from.heading));
     const float turn = from.height > 0 ? 0 : steering * (onIce ? kIceTurnRate : rider.turnRate) * seconds;
     to.heading = std::clamp(from.heading + turn, -kWidestHeading, kWidestHeading);
-    const float across = kSlice * std::tan((from.heading + to.heading) / 2 * Math::kDegToRad);
+    const float across = kSlice * Tan((from.heading + to.heading) / 2);
     to.x = std::clamp(from.x + across, view.middle - kHalfTrack, view.middle + kHalfTrack);
     to.time += seconds;
     to.cost += seconds * rider.speed - kSlice + kSteeringCost * std::abs(steering) + (onIce ? kIceCost : 0);
@@ -97,8 +116,8 @@ class Slice {
 
   float Danger(Vec2 point, float time, float height) const {
     float cost = 0;
-    for (const Hazard* hazard : hazards) {
-      if (height > hazard->top) continue;
+    for (const auto& [hazard, reach] : hazards) {
+      if (height > hazard->top || std::abs(point.x - hazard->place.centre.x) > reach) continue;
       const bool moves = hazard->velocity != Vec2(0);
       const float gap = hazard->place.DistanceTo(moves ? point - hazard->ShiftAfter(time) : point) - kRiderRadius;
       const float comfort = moves ? kComfort * (1.3f + time) : kComfort;
@@ -114,7 +133,9 @@ class Slice {
   const TrackView& view;
   const RiderState& rider;
   float z;
-  std::vector<const Hazard*> hazards;
+  /// Each with how far to its sides it can matter.
+  std::vector<std::pair<const Hazard*, float>> hazards;
+  std::vector<Footprint> ice;
   std::vector<const Prize*> prizes;
 };
 
@@ -139,7 +160,7 @@ float PlanSteering(const TrackView& view, const RiderState& rider) {
     const float cheapest = std::ranges::min(cells, {}, &Line::cost).cost;
     lines.clear();
     std::ranges::copy_if(cells, std::back_inserter(lines),
-                         [&](const Line& line) { return line.cost < cheapest + kCrashCost / 10; });
+                         [&](const Line& line) { return line.cost < cheapest + kHopeless; });
   }
   return std::ranges::min(lines, {}, &Line::cost).firstSteering;
 }
