@@ -115,7 +115,7 @@ void GameEngine::StartCharacter() {
     spray->settings.colors = {entry->HumpsColor(), Math::Lerp(entry->HumpsColor(), Color::White(), 0.6f)};
   }
   constexpr Color kGrooveShade{0.6f, 0.42f, 0.4f, 0.35f};
-  for (TrailRenderer* groove : rider.PlayerTrail->Object().GetAllInChildren<TrailRenderer>(true)) {
+  for (TrailRenderer* groove : rider.PlayerTrail->Object().GetAllInChildren<TrailRenderer>(Inactive::Include)) {
     groove->GetMaterial().color = entry->HumpsColor() * kGrooveShade;
   }
 }
