@@ -15,6 +15,8 @@ function(pelmar_add_prelude name header)
   target_link_libraries(${name} PRIVATE fmt::fmt)
 endfunction()
 pelmar_add_prelude(pelmar_prelude ${PROJECT_SOURCE_DIR}/cmake/Prelude.h)
+pelmar_add_prelude(pelmar_prelude_game ${PROJECT_SOURCE_DIR}/cmake/GamePrelude.h)
+target_include_directories(pelmar_prelude_game PRIVATE ${PROJECT_SOURCE_DIR}/src)
 
 # Links system libraries by their pkg-config names, privately.
 function(pelmar_use_packages target)
@@ -28,7 +30,10 @@ function(pelmar_use_packages target)
 endfunction()
 
 function(_pelmar_set_up target prelude)
-  cmake_parse_arguments(arg "" "" "SOURCES;LINKS;PACKAGES" ${ARGN})
+  cmake_parse_arguments(arg "GAME" "" "SOURCES;LINKS;PACKAGES" ${ARGN})
+  if(arg_GAME)
+    string(APPEND prelude _game)
+  endif()
   if(NOT arg_SOURCES)
     file(GLOB_RECURSE arg_SOURCES CONFIGURE_DEPENDS *.cpp)
   endif()
@@ -40,7 +45,7 @@ function(_pelmar_set_up target prelude)
 endfunction()
 
 # Each of these takes [SOURCES files] [LINKS targets] [PACKAGES pkg-config names]. Without SOURCES it builds
-# every .cpp file in and below the current folder.
+# every .cpp file in and below the current folder. GAME precompiles the game's common headers too.
 function(pelmar_library name)
   add_library(${name} STATIC)
   _pelmar_set_up(${name} pelmar_prelude ${ARGN})

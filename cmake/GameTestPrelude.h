@@ -1,0 +1,3 @@
+// Precompiled for the game's tests.
+#include "GamePrelude.h"
+#include "TestPrelude.h"
