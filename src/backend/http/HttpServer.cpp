@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "backend/Service.h"
+#include "backend/http/Connection.h"
 #include "base/Files.h"
 #include "protocol/Loopback.h"
 #include "protocol/TestLogin.h"
@@ -18,7 +19,6 @@ using httplib::Response;
 
 /// An open connection holds a thread, even while idle.
 constexpr int kThreads = 128;
-constexpr int kIdleSeconds = 2;
 constexpr int kRequestsPerConnection = 10'000;
 constexpr int kNotFound = 404, kTooLarge = 413, kBadRange = 416;
 constexpr const char* kJson = "application/json";
@@ -45,10 +45,36 @@ void AnswerRequest(Service& service, const Request& request, const httplib::Cont
       Protocol::ErrorReply(Protocol::ErrorCode::kBadRequest, "The request is too large or unreadable").Dump(), kJson);
 }
 
+/// The library's server, reading through a Connection.
+class LimitedServer final : public httplib::Server {
+ public:
+  void UseTls(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+    tls.reset(SSL_CTX_new(TLS_server_method()));
+    if (!tls || SSL_CTX_set_min_proto_version(tls.get(), TLS1_2_VERSION) != 1 ||
+        SSL_CTX_use_certificate_chain_file(tls.get(), certificate.c_str()) != 1 ||
+        SSL_CTX_use_PrivateKey_file(tls.get(), key.c_str(), SSL_FILETYPE_PEM) != 1 ||
+        SSL_CTX_check_private_key(tls.get()) != 1) {
+      throw std::runtime_error("cannot use the certificate and key");
+    }
+  }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    Connection connection(socket, tls.get());
+    bool closed = false;
+    for (int left = kRequestsPerConnection; left > 0 && !closed && svr_sock_ != INVALID_SOCKET; --left) {
+      if (!connection.AwaitRequest() || !process_request(connection, left == 1, closed, nullptr)) return false;
+    }
+    return true;
+  }
+
+  std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> tls{nullptr, SSL_CTX_free};
+};
+
 }  // namespace
 
 struct HttpServer::Listener {
-  std::unique_ptr<httplib::Server> http;
+  LimitedServer http;
   int socket = -1;
   std::atomic<bool> ended = false;
 };
@@ -58,13 +84,13 @@ HttpServer::HttpServer(Options chosen) : options(std::move(chosen)), listener(st
   if (!tls && !Protocol::IsLoopback(options.host)) {
     throw std::runtime_error("plain HTTP is only for loopback: give a certificate and its key");
   }
-  listener->http = tls ? std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.key.c_str())
-                       : std::make_unique<httplib::Server>();
-  httplib::Server& http = *listener->http;
-  if (!http.is_valid()) throw std::runtime_error("cannot use the certificate and key");
+  LimitedServer& http = listener->http;
+  if (tls) http.UseTls(options.certificate, options.key);
 
   http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  http.set_tcp_nodelay(true).set_keep_alive_timeout(kIdleSeconds).set_keep_alive_max_count(kRequestsPerConnection);
+  http.set_tcp_nodelay(true)
+      .set_keep_alive_timeout(Connection::kIdleTime.count())
+      .set_keep_alive_max_count(kRequestsPerConnection);
   // The default would let a second server share the port.
   http.set_socket_options([this](int socket) {
     const int yes = 1;
@@ -86,13 +112,13 @@ HttpServer::~HttpServer() {
     return;
   }
   // Stopping does nothing until the thread has begun to listen.
-  while (!listener->http->is_running() && !listener->ended) std::this_thread::yield();
-  listener->http->stop();
+  while (!listener->http.is_running() && !listener->ended) std::this_thread::yield();
+  listener->http.stop();
   thread.join();
 }
 
 void HttpServer::Serve(Service& service) {
-  httplib::Server& http = *listener->http;
+  httplib::Server& http = listener->http;
   // Whatever else has a body is turned away before that is read. A list of ranges would multiply a file in memory.
   http.set_pre_routing_handler([](const Request& request, Response& response) {
     const bool known = request.method == "GET" || (request.method == "POST" && request.path == Protocol::kRequestPath);
@@ -113,7 +139,7 @@ void HttpServer::Serve(Service& service) {
              "image/png", response);
   });
   thread = std::thread([this] {
-    listener->http->listen_after_bind();
+    listener->http.listen_after_bind();
     listener->ended = true;
   });
 }

@@ -90,7 +90,7 @@ void BackendConnection::StartEmbedded(const fs::path& folder) {
 }
 
 std::unique_ptr<BackendTransport> BackendConnection::MakeTransport(bool lockstep) const {
-  if (!embedded) return MakeHttpTransport(options.url, lockstep);
+  if (!embedded) return MakeHttpTransport(options.url, lockstep, options.log);
   return std::make_unique<EmbeddedTransport>(*embedded, options.wallClock, lockstep);
 }
 

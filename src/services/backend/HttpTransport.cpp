@@ -4,6 +4,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "protocol/Envelope.h"
 #include "protocol/Loopback.h"
@@ -34,10 +35,11 @@ std::size_t Append(char* bytes, std::size_t, std::size_t count, void* target) {
 
 class HttpTransport final : public BackendTransport {
  public:
-  HttpTransport(const std::string& url, bool waits)
+  HttpTransport(const std::string& url, bool waits, std::function<void(const std::string&)> errorLog)
       : address(url + Protocol::kRequestPath),
         loopback(Protocol::IsLoopback(PartOf(url, CURLUPART_HOST))),
-        lockstep(waits) {
+        lockstep(waits),
+        log(std::move(errorLog)) {
     const std::string scheme = PartOf(url, CURLUPART_SCHEME);
     if (scheme != "https" && !(scheme == "http" && loopback)) {
       throw std::runtime_error("the backend's address must be https://, or http:// on this computer");
@@ -81,6 +83,9 @@ class HttpTransport final : public BackendTransport {
       long status = 0;
       curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
       const bool answered = message->data.result == CURLE_OK && status == kHttpOk;
+      if (message->data.result == CURLE_PEER_FAILED_VERIFICATION && log) {
+        std::exchange(log, nullptr)("The backend's certificate could not be verified: " + address);
+      }
       arrived.push_back(End(message->easy_handle));
       if (!answered) arrived.back().reply.reset();
     }
@@ -107,6 +112,7 @@ class HttpTransport final : public BackendTransport {
   std::string address;
   bool loopback;
   bool lockstep;
+  std::function<void(const std::string&)> log;
   CURLM* multi = nullptr;
   curl_slist* headers = nullptr;
   std::map<CURL*, Delivery> attempts;
@@ -114,8 +120,9 @@ class HttpTransport final : public BackendTransport {
 
 }  // namespace
 
-std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url, bool lockstep) {
-  return std::make_unique<HttpTransport>(url, lockstep);
+std::unique_ptr<BackendTransport> MakeHttpTransport(const std::string& url, bool lockstep,
+                                                    std::function<void(const std::string&)> log) {
+  return std::make_unique<HttpTransport>(url, lockstep, std::move(log));
 }
 
 }  // namespace Pelmar::Services

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <random>
 
+#include "backend/Service.h"
+#include "backend/http/HttpServer.h"
 #include "services/backend/ClientTest.h"
 
 namespace Pelmar::Testing {
@@ -116,6 +118,37 @@ TEST_F(ProcessTest, TheServerHandsOutBundlesAndPicturesAndNothingElse) {
 
   web.set_compress(true);  // small on the wire, large once unpacked
   EXPECT_EQ(web.Post(Protocol::kRequestPath, std::string(1 << 20, ' '), "application/json")->status, 413);
+
+  httplib::Headers flood;
+  for (int line = 0; line < 100; ++line) flood.emplace("Filler", std::string(1000, 'a'));
+  const auto flooded = web.Get(bundle, flood);
+  EXPECT_TRUE(!flooded || flooded->status == 400);
+}
+
+TEST_F(ProcessTest, TheServerSpeaksTlsAndTheGameRefusesACertificateThatNobodyVouchesFor) {
+  const std::filesystem::path certificate = folder / "certificate.pem", key = folder / "key.pem";
+  const std::string command =
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1 -out '" +
+      certificate.string() + "' -keyout '" + key.string() + "' 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto content = Files::BakedContentFolder();
+  Backend::Service service(
+      {.databaseFile = folder / "server.sqlite", .rulesFolder = content / "rules", .contentFolder = content});
+  Backend::HttpServer tls({.host = "127.0.0.1", .certificate = certificate, .key = key, .contentFolder = content});
+  tls.Serve(service);
+
+  httplib::Client trusting(tls.Url());
+  trusting.set_ca_cert_path(certificate.string());
+  const std::string bundle = service.BundleFiles().Address("SHOP_PORTRAITS_DLC");
+  const auto download = trusting.Get("/bundles" + bundle);
+  ASSERT_TRUE(download);
+  EXPECT_TRUE(download->body == Files::Read(content.string() + "/bundles" + bundle));
+
+  options.url = tls.Url();
+  Restart();
+  Wait(1);
+  EXPECT_FALSE(Client().IsAvailable());
+  EXPECT_EQ(log, "The backend's certificate could not be verified: " + tls.Url() + Protocol::kRequestPath + "\n");
 }
 
 }  // namespace
