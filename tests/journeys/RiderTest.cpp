@@ -13,6 +13,7 @@
 #include "game/run/RunInstances.h"
 #include "game/state/IStateHolder.h"
 #include "scenes/kit/Basics.h"
+#include "engine/physics/puppet/ThirdPersonControl.h"
 
 namespace Pelmar::Testing {
 namespace {
@@ -115,11 +116,34 @@ TEST_F(Riding, TheJoystickTurnsTheRiderWithinItsLimits) {
   Play("press 0.9 0.8\nwait 0.5");
   EXPECT_NEAR(Manager().CharacterPuppet()->Heading(), 46, 3);
   Wait(1);
-  EXPECT_NEAR(Manager().CharacterPuppet()->Heading(), CharacterPuppet::kWidestHeading, 0.01f);
+  EXPECT_NEAR(Manager().CharacterPuppet()->Heading(), 85, 0.01f);
   EXPECT_NEAR(Manager().PivotPointPosition().x, Place().x / 2, 0.3f);
-  Play("release\npress 0.1 0.8\nwait 1\nrelease\nwait 0.1");
+  Play("release\npress 0.1 0.8\nwait 1.3\nrelease\nwait 0.1");
   EXPECT_LT(Manager().CharacterPuppet()->Heading(), 0);
   EXPECT_EQ(*taps, 2);
+}
+
+TEST_F(Riding, TheBodyJumpsCrouchesAndTurnsWithAnAnimationWhenAsked) {
+  SetOff();
+  CharacterPuppet& body = *Manager().CharacterPuppet();
+  ThirdPersonControl::State& wish = body.userControl->state;
+  wish.jump = true;
+  Wait(0.4);
+  wish.jump = false;
+  EXPECT_NEAR(Place().y, 1.6f, 0.2f);
+  Wait(1);
+  EXPECT_TRUE(body.onGround);
+
+  const float height = body.capsule->height;
+  wish.crouch = true;
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(body.capsule->height, height * body.crouchCapsuleScaleMlp);
+  wish.crouch = false;
+  body.Move({50, 0, 0}, Math::Euler({0, 10, 0}));
+  Wait(0.1);
+  EXPECT_FLOAT_EQ(body.capsule->height, height);
+  EXPECT_NEAR(body.Heading(), 10, 0.01f);
+  EXPECT_LT(Place().x, 1);
 }
 
 TEST_F(Riding, BoostsAddUpAndDontOutliveTheFinishOrAReset) {

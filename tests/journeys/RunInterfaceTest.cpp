@@ -14,6 +14,10 @@
 #include "game/state/RunStatistics.h"
 #include "services/backend/BackendConnection.h"
 #include "services/backend/BackendConsole.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/character/ActiveCharacterManager.h"
+#include "game/character/CharacterSetupScript.h"
+#include "game/run/hud/GameUIManager.h"
 
 namespace Pelmar::Testing {
 namespace {
@@ -169,6 +173,26 @@ TEST_F(RunInterface, ASkipIsBoughtLandsAndRidesOn) {
   EXPECT_FALSE(Shows("TAP TO CONTINUE"));
   Play("ride 0\nwait 5");
   ExpectShownIsStored();
+}
+
+TEST_F(RunInterface, ARiderWhoNeverLandsDoesNotKeepTheLock) {
+  ReachSkipOffer(2);
+  ActiveCharacterManager::Instance()->Character()->PlayerRigidbody->isKinematic = true;
+  Play("tap object SkipButton\nwait 4");
+  EXPECT_TRUE(IsLocked());
+  Play("until text \"TAP TO CONTINUE\" 3");
+  EXPECT_FALSE(IsLocked());
+}
+
+TEST_F(RunInterface, TheSecondDisplayIsHiddenUntilAskedFor) {
+  SetOff();
+  Player().Coins.Set(1500);
+  EXPECT_FALSE(Shows("1.5K"));
+  GameUIManager::Instance()->Display();
+  Play("wait 0.1");
+  EXPECT_TRUE(Shows("1.5K"));
+  GameUIManager::Instance()->Hide();
+  Play("tap object PauseButton");
 }
 
 TEST_F(RunInterface, ASkipNeedsTwoStarsAndTheCoins) {

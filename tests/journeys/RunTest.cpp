@@ -7,6 +7,11 @@
 #include "game/run/Messages.h"
 #include "game/state/IStateHolder.h"
 #include "game/state/RunStatistics.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/menu/endscreen/EndScreenController.h"
+#include "game/levels/LevelDescriptor.h"
 
 namespace Pelmar::Testing {
 namespace {
@@ -21,6 +26,16 @@ class RunJourney : public Journey {
   /// The engine takes the rider away as the end screen opens.
   void AwaitEndScreen(double seconds) {
     GetDriver().RunUntil([] { return !Characters().Character(); }, "the end screen", seconds);
+  }
+  /// The name of the slope's sound that is playing, or "".
+  static std::string SurfaceSound() {
+    const AudioManager& audio = *AudioManager::Instance();
+    for (const AudioSource* channel : audio.Object().GetAllInChildren<AudioSource>()) {
+      for (const char* name : {"OnSnow", "OnIce"}) {
+        if (channel->IsPlaying() && channel->clip == audio.TryGetFx(name)->clip) return name;
+      }
+    }
+    return "";
   }
   int StoredStars(const std::string& level) { return Play("player")["stored"]["stars"][level].AsInt().value_or(0); }
 };
@@ -96,6 +111,53 @@ TEST_F(RunJourney, ALateSkipKeepsItsLandingGround) {
   Characters().SetIdle(false);
   Play("steer 1100");
   EXPECT_NEAR(Characters().CharacterControllerPosition().z, 600, 5);
+}
+
+TEST_F(RunJourney, AStartStraightIntoTheRunHasALevelAndLeadsToTheMap) {
+  Start("--mode run");
+  Play("until text OBJECTIVES");
+  EXPECT_EQ(Play("ride")["result"], Json("Success"));
+  Play("menu");
+  EXPECT_GT(StoredStars("LEVEL_FRESHSNOW_1_DLC"), 0);
+  ExpectShownIsStored();
+}
+
+TEST_F(RunJourney, TheSlopeIsHeardOnlyWhileTheRiderSlidesOnIt) {
+  Enter("LEVEL_FRESHSNOW_1_DLC");
+  EXPECT_EQ(SurfaceSound(), "");
+  Play("steer 3");
+  EXPECT_EQ(SurfaceSound(), "OnSnow");
+  Play("tap object PauseButton\nwait 0.5");
+  EXPECT_EQ(SurfaceSound(), "");
+  Play("tap object ResumeButton");
+  Broker::Publish<Run::OnIceMessage>();
+  EXPECT_EQ(SurfaceSound(), "OnIce");
+
+  // The ice wears off in the air.
+  Characters().Character()->PlayerRigidbody->AddForce({0, 21, 0}, ForceMode::Impulse);
+  Play("wait 0.35");
+  EXPECT_EQ(SurfaceSound(), "");
+  Play("wait 0.5");
+  EXPECT_EQ(SurfaceSound(), "OnSnow");
+  Characters().TogglePause();
+  Play("wait 0.2");
+  EXPECT_EQ(SurfaceSound(), "");
+}
+
+TEST_F(RunJourney, ATimeLimitEndsTheRunAndItsSound) {
+  Start("--account veteran");
+  const Json levels = Play("levels")["levels"];
+  const auto trial = std::find_if(levels.Items().begin(), levels.Items().end(),
+                                  [](const Json& level) { return level["kind"] == Json("Timetrial"); });
+  Play("play " + (*trial)["code"].AsString().value());
+  Hub().LoadedLevel()->Descriptor->PerformOverrides(1000, 900, 800);
+  const Json run = Play("ride");
+  EXPECT_EQ(run["result"], Json("Fail"));
+  EXPECT_EQ(run["dead"], Json(false));
+  EXPECT_NEAR(*run["duration"].AsInt(), 1050, 49);
+  EXPECT_EQ(SurfaceSound(), "");
+  AwaitEndScreen(6);
+  EXPECT_TRUE(EndScreen::EndScreenController::Instance()->IsShown());
 }
 
 TEST_F(RunJourney, DrawingDoesNotChangeTheRun) {

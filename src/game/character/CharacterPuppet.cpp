@@ -9,6 +9,10 @@ bool CharacterPuppet::IsBalanced() const { return !puppet || puppet->CurrentStat
 
 void CharacterPuppet::Start() { puppet = Object().Parent()->GetInChildren<PuppetBalance>(Inactive::Include); }
 
+void CharacterPuppet::Move(Vec3 deltaPosition, Quat deltaRotation) {
+  if (IsBalanced()) CharacterThirdPerson::Move(deltaPosition, deltaRotation);
+}
+
 void CharacterPuppet::FixedUpdate() {
   if (!IsBalanced()) userControl->state.move = Vec3(0);
   CharacterThirdPerson::FixedUpdate();
@@ -16,6 +20,10 @@ void CharacterPuppet::FixedUpdate() {
 
 void CharacterPuppet::Rotate() {
   if (IsBalanced() && speedModifierGE > 0) CharacterThirdPerson::Rotate();
+}
+
+void CharacterPuppet::Jump() {
+  if (IsBalanced()) CharacterThirdPerson::Jump();
 }
 
 }  // namespace Pelmar

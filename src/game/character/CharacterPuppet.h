@@ -12,6 +12,7 @@ class PuppetBalance;
 class CharacterPuppet : public CharacterThirdPerson {
  public:
   bool IsBalanced() const;
+  void Move(Vec3 deltaPosition, Quat deltaRotation) override;
 
   /// Found beside it when it starts.
   Ref<PuppetBalance> puppet;
@@ -20,6 +21,7 @@ class CharacterPuppet : public CharacterThirdPerson {
   void Start() override;
   void FixedUpdate() override;
   void Rotate() override;
+  void Jump() override;
 };
 
 }  // namespace Pelmar

@@ -1,6 +1,7 @@
 #include "game/character/CharacterThirdPerson.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/puppet/ThirdPersonControl.h"
 #include "engine/render/animation/Animator.h"
@@ -11,6 +12,8 @@ namespace Pelmar {
 
 float CharacterThirdPerson::Heading() const { return Math::DeltaAngle(0, Object().EulerAngles().y); }
 
+void CharacterThirdPerson::Move(Vec3, Quat deltaRotation) { fixedDeltaRotation *= deltaRotation; }
+
 void CharacterThirdPerson::FixedUpdate() {
   turnRate = 0;
   if (animator && animator->GetBool(AnimatorParams::kIsIdle)) {
@@ -19,8 +22,13 @@ void CharacterThirdPerson::FixedUpdate() {
   }
   if (r->isKinematic) return;
   MoveFixed();
+  if (fixedDeltaRotation != kNoRotation) {
+    Object().SetRotation(Object().Rotation() * std::exchange(fixedDeltaRotation, kNoRotation));
+  }
   Rotate();
   GroundCheck();
+  Jump();
+  Crouch(userControl->state.crouch && onGround);
 }
 
 void CharacterThirdPerson::MoveFixed() {
@@ -31,7 +39,7 @@ void CharacterThirdPerson::MoveFixed() {
   } else if (velocityToGroundTangentWeight > 0) {
     velocity *= speedModifierGE;
   }
-  velocity.y = onGround ? std::min(before.y, maxVerticalVelocityOnGround) : before.y;
+  velocity.y = onGround ? std::min(before.y - stickyForce * Time::Delta(), maxVerticalVelocityOnGround) : before.y;
   r->SetVelocity(velocity);
 }
 
@@ -40,8 +48,7 @@ void CharacterThirdPerson::Rotate() {
     if (trailEmitter) trailEmitter->Pause();
     return;
   }
-  const Vec3 wish = Object().InverseTransformDirection(userControl->state.move);
-  const float angle = wish == Vec3(0) ? 0 : std::atan2(wish.x, wish.z) * Math::kRadToDeg;
+  const float angle = AngleToTurn();
   const float before = Heading();
   const float heading =
       std::clamp(before + angle * Time::Delta() * turnSpeed * turnSpeedModifier, -kWidestHeading, kWidestHeading);
@@ -51,11 +58,39 @@ void CharacterThirdPerson::Rotate() {
   if (trailEmitter && trailEmitter->Object().ActiveInHierarchy()) trailEmitter->Play();
 }
 
+float CharacterThirdPerson::AngleToTurn() const {
+  const auto angleTo = [this](Vec3 direction) {
+    const Vec3 local = Object().InverseTransformDirection(direction);
+    return std::atan2(local.x, local.z) * Math::kRadToDeg;
+  };
+  const ThirdPersonControl::State& wish = userControl->state;
+  if (wish.move != Vec3(0)) return angleTo(wish.move);
+  if (!lookInCameraDirection) return 0;
+  const float angle = angleTo(wish.lookPos - Object().Position());
+  return angle * (1.01f - std::abs(angle) / 180) * stationaryTurnSpeedMlp;
+}
+
 void CharacterThirdPerson::GroundCheck() {
   const std::optional<RaycastHit> ground = ProbeGround();
-  onGround = ground.has_value();
+  // Just after a jump the ground is still within reach, and would hold it down.
+  onGround = ground && Time::Now() >= jumpEndTime;
   groundNormal = ground ? ground->normal : kUp;
   groundDistance = ground ? ground->distance : airborneThreshold;
+}
+
+void CharacterThirdPerson::Jump() {
+  constexpr float kTakeOffSeconds = 0.15f;
+  if (!userControl->state.jump || userControl->state.crouch || !onGround) return;
+  onGround = false;
+  jumpEndTime = Time::Now() + kTakeOffSeconds;
+  r->SetVelocity({r->Velocity().x, jumpPower, r->Velocity().z});
+}
+
+void CharacterThirdPerson::Crouch(bool down) {
+  if (std::exchange(crouching, down) == down) return;
+  const float scale = down ? crouchCapsuleScaleMlp : 1 / crouchCapsuleScaleMlp;
+  capsule->height *= scale;
+  capsule->center.y *= scale;
 }
 
 }  // namespace Pelmar

@@ -15,7 +15,10 @@ class ThirdPersonControl;
 class CharacterThirdPerson : public CharacterBase {
  public:
   /// The heading never leaves this many degrees on either side of straight down the slope.
-  static constexpr float kWidestHeading = 65;
+  static constexpr float kWidestHeading = 85;
+
+  /// Takes an animation's own motion. Only its turn counts, at the next step: the travel is `speedModifierGE`'s.
+  virtual void Move(Vec3 deltaPosition, Quat deltaRotation);
 
   /// Degrees right of straight down the slope.
   float Heading() const;
@@ -38,21 +41,37 @@ class CharacterThirdPerson : public CharacterBase {
   Ref<Animator> animator;
   /// Steering turns the body by 90 degrees a second, times this and `turnSpeedModifier`.
   float turnSpeed = 5;
+  /// Without steering, it turns to face the control's `lookPos`, this many times as fast.
+  bool lookInCameraDirection = false;
+  float stationaryTurnSpeedMlp = 1;
   float velocityToGroundTangentWeight = 0;
   float airSpeed = 6;
   float airControl = 2;
   float maxVerticalVelocityOnGround = 3;
+  /// The acceleration that presses it to the ground, except just after a jump.
+  float stickyForce = 0;
+  /// Upward speed.
+  float jumpPower = 8;
+  /// The share of its height that the capsule keeps in a crouch.
+  float crouchCapsuleScaleMlp = 0.6f;
   /// Set by the ground check.
   bool onGround = true;
 
  protected:
   void FixedUpdate() override;
   virtual void Rotate();
+  /// Leaves the ground, if the control asks for it.
+  virtual void Jump();
 
  private:
   void MoveFixed();
+  float AngleToTurn() const;
   void GroundCheck();
+  void Crouch(bool down);
 
+  Quat fixedDeltaRotation = kNoRotation;
+  double jumpEndTime = 0;
+  bool crouching = false;
   float turnRate = 0;
   Vec3 groundNormal = kUp;
   float groundDistance = 0;

@@ -142,6 +142,7 @@ void GameEngine::LoadLevelMusicTrackFromAssetBundle(const std::string& name) {
   if (!bundle) return;
   const auto load = bundle->LoadAsync<AudioClip>(name + ".ogg");
   AsAsyncOperationSafeObservable(load).Subscribe(UntilDestroyed(), [this, load, name] {
+    logger.Log("LoadLevelMusicTrackFromAssetBundle");
     if (!load->asset) return logger.LogFormat("Clip {0} not found", name);
     logger.Log("Clip loaded");
     AudioManager::Instance()->PlayAudioTrackMain(load->asset, kMusicFadeSeconds);
@@ -192,7 +193,11 @@ Stream<GameEngine::EndRunRequestResult> GameEngine::EndRunRequest(const LevelRes
 }
 
 std::string GameEngine::GetCurSegmentName() const {
-  return "SEGMENT_" + (aliveSegments.empty() ? "default" : aliveSegments.front()->Object().name);
+  const std::string name = aliveSegments.empty() ? "default" : aliveSegments.front()->Object().name;
+  constexpr std::string_view kCopyMark = "(clone";
+  const auto mark = std::search(name.begin(), name.end(), kCopyMark.begin(), kCopyMark.end(),
+                                [](unsigned char letter, char wanted) { return std::tolower(letter) == wanted; });
+  return "SEGMENT_" + std::string(name.begin(), mark);
 }
 
 void GameEngine::EndRunSuccess(const EndRunRequestResult& result, DisplayOptions options) {

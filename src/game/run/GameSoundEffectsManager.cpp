@@ -43,17 +43,25 @@ void GameSoundEffectsManager::OnGameStarted() {
 
 void GameSoundEffectsManager::FollowSurface() {
   const Ref<CharacterPuppet> rider = ActiveCharacterManager::Instance()->CharacterPuppet();
-  const auto refresh = [this, rider] { Audio().SetSurfaceSoundPause(paused || !rider || !rider->onGround); };
+  // A skip holds the rider still without a pause of the game.
+  const auto sliding = [rider] { return rider && rider->onGround && !ActiveCharacterManager::Instance()->IsPaused(); };
+  const auto refresh = [this, sliding] { Audio().SetSurfaceSoundPause(paused || !sliding()); };
+  const auto switchTo = [refresh](const char* clip) {
+    return [refresh, clip] {
+      Audio().PlaySurfaceSound(clip);
+      refresh();
+    };
+  };
   Rx::EveryValueChanged([rider] { return rider && rider->joyStickValues.x != 0; }).Subscribe(ride, [](bool turning) {
     Audio().SetSurfaceSoundVolume(turning ? turnSoundVolume : straightSoundVolume);
   });
-  Rx::EveryValueChanged([rider] { return rider && rider->onGround; }).Subscribe(ride, refresh);
+  Rx::EveryValueChanged(sliding).Subscribe(ride, refresh);
   Broker::Receive<GamePauseMessage>().Subscribe(ride, [this, refresh](const GamePauseMessage& message) {
     paused = message.IsPaused;
     refresh();
   });
-  ReceiveAsUnit<OnIceMessage>().Subscribe(ride, [] { Audio().PlaySurfaceSound(Constants::OnIceClip); });
-  ReceiveAsUnit<OutOfIceMessage>().Subscribe(ride, [] { Audio().PlaySurfaceSound(Constants::OnSnowClip); });
+  ReceiveAsUnit<OnIceMessage>().Subscribe(ride, switchTo(Constants::OnIceClip));
+  ReceiveAsUnit<OutOfIceMessage>().Subscribe(ride, switchTo(Constants::OnSnowClip));
 }
 
 }  // namespace Pelmar

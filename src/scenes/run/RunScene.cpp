@@ -16,7 +16,8 @@
 #include "game/run/camera/ParalaxEffect.h"
 #include "game/run/camera/PlayerFollower.h"
 #include "game/shell/EntryPoints.h"
-#include "game/state/IStateHolder.h"
+#include "game/shell/SplashScreenTaskManager.h"
+#include "game/state/StateHolder.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Basics.h"
 #include "scenes/results/ResultsScenes.h"
@@ -125,6 +126,16 @@ void BuildWorld(GameObject& root, const MountainLook& look) {
   root.Add<WorldBendControllerInstance>();
 }
 
+/// A game that is started straight into the run has no level yet, and the scene is laid out once it has one.
+void LoadTrialLevel(GameObject& scene) {
+  constexpr char kLevel[] = "LEVEL_FRESHSNOW_1_DLC";
+  const Ref<StateHolder> hub = StateHolder::Instance();
+  const auto layOut = [place = Ref(scene)] { Instantiate(BuildRunScene, *place); };
+  SplashScreenTaskManager::Instance()
+      ->EnqueueTask("Loading map", [hub] { return hub->LoadLevelSelector().AsUnit(); })
+      .EnqueueTask("Loading track", [=] { return hub->LoadLevel(kLevel).AsUnit().Do(layOut); });
+}
+
 }  // namespace
 
 void AddCameraVolume(GameObject& camera) {
@@ -159,6 +170,7 @@ GameEngine& BuildSlope(GameObject& scene) {
 }
 
 void BuildRunScene(GameObject& scene) {
+  if (!Hub().LoadedLevel()) return LoadTrialLevel(scene);
   scene.AddChild("EntryPoint").Add<Run::EntryPoint>();
   GameEngine& engine = BuildSlope(scene);
   BuildShopPopups(scene.AddChild("ShopPopups"));

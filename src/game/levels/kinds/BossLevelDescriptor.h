@@ -13,6 +13,8 @@ class BossLevelDescriptor : public LevelDescriptor, public IOptionalTimeTrialLev
   std::string FormatScore(int score) const override;
   OptionalInt Time() const override { return time; }
   int TotalBossLifes() const { return totalBossLifes; }
+  /// Nothing is left to do: the hit that fells the boss sees to the last segment.
+  void FixLastSpawnedSegmentForBossLevel() {}
 
   void PrepareInternalSegments() override;
   SegmentTemplatePtr GetNextSegment(float distance, const SegmentTemplatePtr& overrideSegment) override;

@@ -34,6 +34,7 @@ void EndCameraEffect::Init() {
 
 void EndCameraEffect::Run() {
   recRef->RecordingMode();
+  fixedDeltatimeDefault = Time::FixedDelta();
   FreezeBend();
   Camera->SetTarget(&camTarget->Object());
   StartSlowdown();
@@ -78,6 +79,7 @@ Routine EndCameraEffect::Ramp(float from, float to, float duration) {
 void EndCameraEffect::CleanUp() {
   slowed = false;
   SetSpeed(1);
+  Time::SetFixedDelta(fixedDeltatimeDefault);
 }
 
 void EndCameraEffect::OnDisable() {

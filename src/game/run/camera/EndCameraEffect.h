@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Time.h"
 #include "game/framework/Game.h"
 
 namespace Pelmar {
@@ -37,6 +38,8 @@ class EndCameraEffect : public Component {
 
   Ref<GameObject> playerModel;
   Ref<CharacterRecordingReferece> recRef;
+  /// The physics step from before the effect.
+  float fixedDeltatimeDefault = Time::FixedDelta();
   bool slowed = false;
 };
 

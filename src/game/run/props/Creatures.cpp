@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/animation/Animator.h"
 #include "engine/tween/Tweens.h"
+#include "game/run/props/Marker.h"
 
 namespace Pelmar {
 namespace {
@@ -14,6 +15,8 @@ constexpr float kWidestZigzag = 60;
 
 }  // namespace
 
+void ReactToPlayer::Start() { HideMarker(Object()); }
+
 void ReactToPlayer::OnTriggerEnter(Collider&) {
   if (anim) anim->SetBool(setboolparametername, setState);
   monsterRGBD->AddRelativeForce(Object().Forward() * forcePower);
@@ -22,6 +25,7 @@ void ReactToPlayer::OnTriggerEnter(Collider&) {
 void TriggerRabbitMove::Start() {
   if (Random::Value() < 0.5f) moveLeft = 1;
   anim = RabbitObj->Get<Animator>();
+  HideMarker(Object());
 }
 
 void TriggerRabbitMove::OnTriggerEnter(Collider&) {

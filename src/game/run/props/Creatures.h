@@ -21,6 +21,9 @@ class ReactToPlayer : public Component {
   Ref<Rigidbody> monsterRGBD;
   /// Acts for one step, along the trigger's forward direction taken in the body's frame.
   float forcePower = 500000;
+
+ protected:
+  void Start() override;
 };
 
 /// A trigger that startles a rabbit, which then zigzags away for good.

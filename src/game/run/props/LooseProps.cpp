@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/framework/Logger.h"
 
 namespace Pelmar {
 
@@ -32,7 +33,10 @@ void HingeJointTarget::Update() {
   hj->spring.targetPosition = std::min(std::max(angle, hj->limits.min + kMargin), hj->limits.max - kMargin);
 }
 
-void KinematicTrigger::OnTriggerEnter(Collider&) { RigidbodytToAffect->isKinematic = false; }
+void KinematicTrigger::OnTriggerEnter(Collider&) {
+  Logger::Log(this, "triggerenter");
+  RigidbodytToAffect->isKinematic = false;
+}
 
 void MetorScript::OnTriggerEnter(Collider&) { SetLanded(true); }
 

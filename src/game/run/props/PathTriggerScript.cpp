@@ -6,6 +6,7 @@
 #include "engine/tween/Curve.h"
 #include "game/character/RandomizedCharacter.h"
 #include "game/run/props/RecordedObject.h"
+#include "game/run/props/Marker.h"
 
 namespace Pelmar {
 
@@ -16,6 +17,7 @@ void PathTriggerScript::Start() {
   }
   Object().Translate({0, 0, Random::Range(zOffsetMin, zOffsetMax)});
   if (ObjectToMove->Get<RandomizedCharacter>()) replay = false;
+  HideMarker(Object());
 }
 
 void PathTriggerScript::OnTriggerEnter(Collider&) {

@@ -10,6 +10,7 @@
 #include "game/run/pickups/Collectable.h"
 #include "game/run/props/HumpTrigger.h"
 #include "game/run/props/PathTriggerScript.h"
+#include "game/run/props/Marker.h"
 
 namespace Pelmar {
 namespace {
@@ -18,10 +19,6 @@ void MoveOneAtRandom(std::vector<int>& from, std::vector<int>& to) {
   const auto drawn = from.begin() + Random::Range(0, static_cast<int>(from.size()));
   to.push_back(*drawn);
   from.erase(drawn);
-}
-
-void HideMarker(const CollectableSpot& spot) {
-  if (Renderer* marker = spot.placementSpot->Get<Renderer>()) marker->SetEnabled(false);
 }
 
 void Rewind(const GameObject& object, float startTime) {
@@ -70,7 +67,7 @@ void SegmentScript::SetupCollectables() {
       const CollectableTemplatePtr placed = addCollectable(*spot.placementSpot, SetupExclusions(spot));
       pickupDecisions.push_back(placed ? placed->name : "");
       if (placed) collectables.push_back(placed);
-      HideMarker(spot);
+      HideMarker(*spot.placementSpot);
     }
   }
 }
@@ -140,7 +137,7 @@ void SegmentScript::ResetReplay(float StartTime) {
   for (const CollectableSpot& spot : collectableSpots) {
     if (!spot.placementSpot) continue;
     Rewind(*spot.placementSpot, StartTime);
-    HideMarker(spot);
+    HideMarker(*spot.placementSpot);
   }
   for (const Ref<PathTriggerScript>& piece : MovingPieces) {
     if (piece) piece->SetupReplay(StartTime);

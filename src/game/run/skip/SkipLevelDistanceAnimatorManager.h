@@ -15,6 +15,7 @@ class SkipLevelDistanceAnimatorManager : public Component {
   }
 
   void HideMe(bool instant = false) {
+    fade.Complete();
     if (instant) return Object().SetActive(false);
     Fade(1, 0).OnComplete([this] { Object().SetActive(false); });
   }
