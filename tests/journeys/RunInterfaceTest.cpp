@@ -18,6 +18,8 @@
 #include "game/character/ActiveCharacterManager.h"
 #include "game/character/CharacterSetupScript.h"
 #include "game/run/hud/GameUIManager.h"
+#include "game/run/skip/SkipDistancePresenter.h"
+#include "game/framework/BackendRequests.h"
 
 namespace Pelmar::Testing {
 namespace {
@@ -187,12 +189,14 @@ TEST_F(RunInterface, ARiderWhoNeverLandsDoesNotKeepTheLock) {
 TEST_F(RunInterface, TheSecondDisplayIsHiddenUntilAskedFor) {
   SetOff();
   Player().Coins.Set(1500);
+  CommonGameUIController::Instance()->Hide();  // it lies over the same corner
+  Play("wait 0.5");
   EXPECT_FALSE(Shows("1.5K"));
   GameUIManager::Instance()->Display();
   Play("wait 0.1");
   EXPECT_TRUE(Shows("1.5K"));
-  GameUIManager::Instance()->Hide();
-  Play("tap object PauseButton");
+  Play("tap object PursePauseButton");
+  EXPECT_TRUE(PauseManager::Instance()->IsPaused());
 }
 
 TEST_F(RunInterface, ASkipNeedsTwoStarsAndTheCoins) {
@@ -213,6 +217,19 @@ TEST_F(RunInterface, ARefusedSkipSaysWhyAndCorrectsTheCoins) {
   EXPECT_TRUE(Shows("Not enough"));
   ExpectRiding();
   EXPECT_EQ(CoinsBesideThisRuns(), 0);
+}
+
+TEST_F(RunInterface, ASenselessReplyCostsNothingAndAnErrorIsNoMarkup) {
+  ReachSkipOffer(2);
+  Run::SkipDistancePresenter& offer = *Run::SkipDistancePresenterInstance::Instance();
+  Play("network down\ntap object SkipButton\nwait 0.3");
+  offer.OnSuccess(Services::LogEventResponse(Json::Parse(R"({"scriptData": {"distance": "far"}})")));
+  Play("wait 0.3\ntap object SkipButton\nwait 0.3");
+  offer.OnFailure("<b>No</b>");
+  Play("wait 0.3");
+  EXPECT_TRUE(Shows("<b>No</b>"));
+  ExpectRiding();
+  EXPECT_EQ(CoinsBesideThisRuns(), 100);
 }
 
 TEST_F(RunInterface, AnUnansweredSkipLetsTheRunGoOnAndCanBeTriedAgain) {

@@ -25,6 +25,9 @@ class SkipDistancePresenter : public AbstractPresenter<Map::LevelPtr> {
   void Display();
   void Hide();
   void OnSkip();
+  /// The two ends of its request.
+  void OnSuccess(const Services::LogEventResponse& response);
+  void OnFailure(const std::string& reason);
 
   Ref<RectTransform> panel;
   Ref<SkipDistanceButtonPresenter> buttonPresenter;
@@ -38,8 +41,6 @@ class SkipDistancePresenter : public AbstractPresenter<Map::LevelPtr> {
   void Refresh() override;
   Tween SlideTo(float x);
   void LockInput();
-  void OnSuccess(const Services::LogEventResponse& response);
-  void OnFailure(const std::string& reason);
   void AwaitLanding();
   void RecountCoins();
 
