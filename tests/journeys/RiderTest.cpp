@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/puppet/ThirdPersonControl.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/character/ActiveCharacterManager.h"
@@ -13,7 +14,6 @@
 #include "game/run/RunInstances.h"
 #include "game/state/IStateHolder.h"
 #include "scenes/kit/Basics.h"
-#include "engine/physics/puppet/ThirdPersonControl.h"
 
 namespace Pelmar::Testing {
 namespace {

@@ -1,17 +1,17 @@
 #include "Journey.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/puppet/PuppetRig.h"
 #include "game/character/ActiveCharacterManager.h"
 #include "game/character/CharacterSetupScript.h"
+#include "game/levels/LevelDescriptor.h"
+#include "game/menu/endscreen/EndScreenController.h"
 #include "game/run/GameEngine.h"
 #include "game/run/Messages.h"
+#include "game/shell/audio/AudioManager.h"
 #include "game/state/IStateHolder.h"
 #include "game/state/RunStatistics.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/shell/audio/AudioManager.h"
-#include "game/menu/endscreen/EndScreenController.h"
-#include "game/levels/LevelDescriptor.h"
 
 namespace Pelmar::Testing {
 namespace {

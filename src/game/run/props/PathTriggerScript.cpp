@@ -5,8 +5,8 @@
 #include "engine/render/animation/Animator.h"
 #include "engine/tween/Curve.h"
 #include "game/character/RandomizedCharacter.h"
-#include "game/run/props/RecordedObject.h"
 #include "game/run/props/Marker.h"
+#include "game/run/props/RecordedObject.h"
 
 namespace Pelmar {
 

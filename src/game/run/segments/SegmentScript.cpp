@@ -9,8 +9,8 @@
 #include "game/framework/Logger.h"
 #include "game/run/pickups/Collectable.h"
 #include "game/run/props/HumpTrigger.h"
-#include "game/run/props/PathTriggerScript.h"
 #include "game/run/props/Marker.h"
+#include "game/run/props/PathTriggerScript.h"
 
 namespace Pelmar {
 namespace {
