@@ -46,11 +46,19 @@ class OnTheMap : public Journey {
     return *MapController::Instance()->View().FindLevelBadgeView(level);
   }
 
+  /// Until the badge is near the middle, or the map ends.
   void SwipeTo(const std::string& level) {
-    MapController::Instance()->View().CenterOnLevel(level, 0);
-    Play("wait 0.1");
+    const auto offset = [&level] {
+      return BadgeOf(level).RectTransform().ScreenRect().Center().x / Screen::Size().x - 0.5f;
+    };
+    for (float before = 0; std::abs(offset()) > 0.1f && std::abs(offset() - before) > 0.01f;) {
+      before = offset();
+      const float half = std::clamp(before, -0.8f, 0.8f) / 2;
+      // The finger rests before it lifts, or the map would glide on.
+      Play(fmt::format("press {} 0.2 \n move 0.5 0.2 \n move {} 0.2 \n wait 0.5 \n release \n wait 0.2", 0.5f + half,
+                       0.5f - half));
+    }
   }
-
   void Open(const std::string& level) {
     SwipeTo(level);
     Play("tap object " + level + "\n wait 0.4");
@@ -93,6 +101,14 @@ TEST_F(OnTheMap, AClaimPaysOnceAfterItsAnimationAndStaysClaimed) {
   EXPECT_FALSE(Shows("CLAIM"));
   TapRewardOf(kEndless);
   Play("wait 4");
+  EXPECT_EQ(ExpectShownIsStored()["coins"].AsInt(), coins + 150);
+}
+
+TEST_F(OnTheMap, AClaimCountsOnceThoughTheWheelReloadsTheAccountMeanwhile) {
+  Arrive(FirstMountainPassed());
+  const int coins = Coins();
+  TapRewardOf(kEndless);
+  Play("until text \"X150\" 1 \n tap object WheelTab \n wait 4");
   EXPECT_EQ(ExpectShownIsStored()["coins"].AsInt(), coins + 150);
 }
 
@@ -206,6 +222,7 @@ TEST_F(OnTheMap, ALeaderboardIsAskedForOnceAndFriendsNeedAConnection) {
   Play("network down \n tap object FriendsTab \n wait 12");
   EXPECT_TRUE(Shows("CONNECT"));
   EXPECT_FALSE(Shows("REACH"));
+  ExpectShownIsStored();
 
   Play("tap object GlobalTab \n until text \"Loading...\" 1 \n wait 12");
   EXPECT_TRUE(Shows("No connection"));
@@ -252,14 +269,18 @@ TEST_F(OnTheMap, TheGlobalLeaderboardRanksTheAccountsOfOneServer) {
       "--backend " +
       server.Url());
   Play("until scene Menu \n wait 1");
-  BackendClient().Send(RunEnd(level, 2));
+  Play(fmt::format("play {} \n ride \n menu", kFirst));
   Open(kFirst);
   Play("tap object GlobalTab \n until text \"Top players\" 5");
 
   std::vector<std::string> list = Texts();
   list.erase(list.begin(), std::find(list.begin(), list.end(), "Me"));
   std::erase_if(list, [](const std::string& text) { return !text.starts_with("Rider"); });
-  EXPECT_THAT(list, ::testing::ElementsAre("Rider 3", "Rider 2", "Rider 3", "Rider 1"));
+  ASSERT_THAT(list, ::testing::UnorderedElementsAre("Rider 3", "Rider 3", "Rider 2", "Rider 1"));
+  EXPECT_EQ(list.front(), "Rider 3");
+  std::erase(list, "Rider 3");  // wherever the ride has put it
+  EXPECT_THAT(list, ::testing::ElementsAre("Rider 2", "Rider 1"));
+  ExpectShownIsStored();
   EXPECT_TRUE(Shows(fmt::format("{}M\n", level.stars[2])));
 }
 

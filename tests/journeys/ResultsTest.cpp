@@ -13,6 +13,7 @@
 #include "game/menu/endscreen/EndScreenView.h"
 #include "game/menu/levelcompleted/LevelCompletedController.h"
 #include "game/menu/levelcompleted/LevelCompletedView.h"
+#include "game/menu/map/MapController.h"
 #include "game/run/GameEngine.h"
 #include "game/shell/flows/Messages.h"
 #include "game/shop/screen/ShopController.h"
@@ -287,10 +288,49 @@ TEST_F(AfterARun, CardsWonBeforeTheCatalogueIsLoadedCountOnce) {
   EXPECT_EQ(ExpectShownIsStored()["items"]["CLOTHING_HAT_SQUIGLE"]["cards"].AsInt(), 3);
 }
 
+TEST_F(AfterARun, TwoPathRewardsThatWaitTogetherAreBothPaid) {
+  Arrive();
+  Win(Snow(6));
+  // Off again before the map has had time to show the first.
+  Tap("ContinueButton", 0);
+  GetDriver().RunUntil([] { return Map::MapController::Instance() && Map::MapController::Instance()->IsVisible(); },
+                       "the map");
+  Hub().StartLevel(Snow(4));
+  Play("wait 1 \n until scene Run \n wait 1 \n ride \n until text CONTINUE \n wait 0.5 \n tap object ContinueButton");
+  const auto& runs = StateHolder::Instance()->PendingEndRewards.Runs;
+  ASSERT_EQ(runs.size(), 2u);
+  ASSERT_GT(runs[1].Rewards.pathReward.quantity, 0);
+  Play("until text \"TAP TO CONTINUE\"");
+  EXPECT_EQ(LevelCompletedController::Instance()->view->GetModel().PathReward->Badge.Quantity, "x3");
+  Play("menu");
+  ExpectShownIsStored();
+}
+
+TEST_F(AfterARun, ALoginOnTheEndScreenDoesNotDoubleTheRewards) {
+  Arrive();
+  Win(Snow(4));
+  Tap("FriendsTab");
+  Tap("ConnectButton");
+  Tap("Profile1001", 2);
+  Tap("ContinueButton");
+  EXPECT_THAT(CollectRewards(), Contains("STAR BONUS!"));
+  ExpectShownIsStored();
+}
+
+TEST_F(AfterARun, AnUnknownModeHasTheUsualTabs) {
+  Arrive();
+  Play("play " + Snow(3));
+  EndScreenController::Instance()->Display({.mode = static_cast<EndScreenMode>(9)}, DisplayOptions::None);
+  AwaitEndScreen();
+  EXPECT_EQ(OpenTab(), "FriendsTab");
+  EXPECT_THAT(Targets(), ::testing::IsSupersetOf({"GlobalTab", "ObjectivesTab"}));
+}
+
 TEST_F(AfterARun, AnUnknownLevelSkipsItsStepAndTheRestIsPaidOnce) {
   Arrive();
   const int exp = Player().Exp.Value();
-  StateHolder::Instance()->PendingEndRewards = {"LEVEL_NOWHERE", {{.gainedXP = 5}, {}, "LEVEL_ELSEWHERE", 7}};
+  StateHolder::Instance()->PendingEndRewards =
+      Core::PendingEndRewards::Of("LEVEL_NOWHERE", {{{.gainedXP = 5}, {}, "LEVEL_ELSEWHERE", 7}});
   Hub().SwitchToMenuMode();
   EXPECT_THAT(CollectRewards(), ElementsAre("STAR BONUS!"));
   Hub().SwitchToMenuMode();

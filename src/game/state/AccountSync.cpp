@@ -88,6 +88,8 @@ void AccountSync::AccountDetailsResponse(const Services::AccountDetailsResponse&
   const Json& data = response.ScriptData();
   logger.Log("AccountDetailsResponse userID " + response.UserId());
   info.updateRelatedData = FromJson<ServerUpdateRelatedData>(data);
+  reloading.OnNext();
+  for (PendingEndRewards::Run& run : hub.PendingEndRewards.Runs) run.InBalances = true;
   ApplyIdentity(response);
   ApplyProgress(data);
   ApplyItems(data);

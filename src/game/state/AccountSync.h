@@ -30,6 +30,9 @@ class AccountSync {
   /// Whatever the reply lacks, or has in the wrong type, counts as absent.
   void AccountDetailsResponse(const Services::AccountDetailsResponse& response);
   const AccountInfo& Info() const { return info; }
+  /// Just before a load replaces the balances. It includes every reward granted so far: what is credited later would
+  /// count twice.
+  Stream<> Reloading() const { return reloading; }
 
  private:
   void OnBackendConnected(bool available);
@@ -48,6 +51,7 @@ class AccountSync {
   Logger logger{"StateHolder", true};
   AccountInfo info;
   std::optional<Subject<>> connectedToServerSubject;
+  Subject<> reloading;
   /// Whose equipment has been put on.
   std::optional<std::string> dressedAccount;
   Bag waitingForBackend;

@@ -26,6 +26,13 @@ SplashScreenTaskManager& Tasks() { return *SplashScreenTaskManager::Instance(); 
 
 }  // namespace
 
+PendingEndRewards PendingEndRewards::Merge(const PendingEndRewards& another) const {
+  PendingEndRewards both{LevelShortCode.empty() ? another.LevelShortCode : LevelShortCode,
+                         EndRewards.Merge(another.EndRewards), Runs};
+  both.Runs.insert(both.Runs.end(), another.Runs.begin(), another.Runs.end());
+  return both;
+}
+
 void StateHolder::Awake() {
   BehaviourSingleton::Awake();
   KeepAcrossScenes(Object());
@@ -152,7 +159,8 @@ void StateHolder::EndRunResponse(const std::string& levelShortCode, const Server
   if (response.LivesData) lives.HandleNewLivesData(*response.LivesData);
   levels.ForgetMapData();
   const auto shop = ShopDataManager::Instance();
-  PendingEndRewards = PendingEndRewards.Merge({levelShortCode, response.endRewards, !shop || !shop->IsLoaded()});
+  PendingEndRewards = PendingEndRewards.Merge(
+      Core::PendingEndRewards::Of(levelShortCode, {response.endRewards, !shop || !shop->IsLoaded()}));
   if (const std::string& next = response.endRewards.unlockedLevel; !next.empty()) {
     playerData.LastPlayedLevelShortCode.Set(next);
   }

@@ -12,16 +12,25 @@ namespace Pelmar::Core {
 
 /// The rewards of the runs since the map last showed any.
 struct PendingEndRewards {
-  PendingEndRewards Merge(const PendingEndRewards& another) const {
-    return {LevelShortCode.empty() ? another.LevelShortCode : LevelShortCode, EndRewards.Merge(another.EndRewards),
-            EndRewards.pathReward == ServerPathReward() ? another.CardsInCatalogue : CardsInCatalogue};
+  struct Run {
+    ServerEndRewards Rewards;
+    /// The shop's catalogue is loaded after this run, and so has its cards already.
+    bool CardsInCatalogue = false;
+    /// The account has been loaded since, with this run's coins, gems and experience.
+    bool InBalances = false;
+  };
+
+  static PendingEndRewards Of(std::string levelShortCode, const Run& run) {
+    return {std::move(levelShortCode), run.Rewards, {run}};
   }
+  PendingEndRewards Merge(const PendingEndRewards& another) const;
 
   /// The first of those runs' level; empty when there was none.
   std::string LevelShortCode;
+  /// Their sum, to be shown. It has room for only one path reward.
   ServerEndRewards EndRewards;
-  /// The shop's catalogue is loaded after the run that won the path reward, and so has its cards already.
-  bool CardsInCatalogue = false;
+  /// Each by itself, to be credited.
+  std::vector<Run> Runs;
 };
 
 /// The real game's hub, which mirrors the backend. Its larger jobs have classes of their own.

@@ -125,14 +125,6 @@ void HomeScreenController::MenuActiveButtonSwitched(const HomeScreenMenuButton& 
 
 void HomeScreenController::HandlPendingEndRewards() {
   Core::PendingEndRewards& pending = StateHolder::Instance()->PendingEndRewards;
-  const ServerEndRewards& rewards = pending.EndRewards;
-  if (rewards.unlockedLevel.empty() && rewards.starsReward == ServerStarsReward() &&
-      rewards.pathReward == ServerPathReward()) {
-    // Coins alone are no occasion for the overlay.
-    Player().Coins.Set(Player().Coins.Value() + rewards.extraCoins);
-    pending = {};
-    return;
-  }
   LevelCompleted::LevelCompletedController::Instance()->Display(std::exchange(pending, {}));
 }
 

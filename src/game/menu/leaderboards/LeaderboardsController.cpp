@@ -104,6 +104,7 @@ void LeaderboardsController::ShowCached(Mode mode) {
 }
 
 void LeaderboardsController::OnFacebookConnectClicked() {
+  Logger::LogWarning(this, "OnFacebookConnectClicked");
   connectWatch.Dispose();
   const auto isLinked = [hub = StateHolderInstance::Instance()] {
     return hub && !hub->PlayerData().FacebookID.empty();
@@ -114,6 +115,7 @@ void LeaderboardsController::OnFacebookConnectClicked() {
 }
 
 void LeaderboardsController::OnFacebookConnected() {
+  Logger::LogWarning(this, "OnFacebookConnected");
   leaderboardsCache = nullptr;
   if (socialLeaderboardView->Object().ActiveSelf()) Display(levelShortCode, Mode::Social);
 }

@@ -26,18 +26,23 @@ void ApplyExp(const ServerStarsReward& reward) {
   Add(Player().Exp, reward.gainedXP);
 }
 
-/// Whether it is an item that the player didn't have before.
-bool ApplyPathReward(const PendingEndRewards& pending) {
-  const ServerPathReward& reward = pending.EndRewards.pathReward;
-  if (reward.shortCode == Constants::CoinsReward) Add(Player().Coins, reward.quantity);
-  if (reward.shortCode == Constants::GemsReward) Add(Player().Gems, reward.quantity);
+void ApplyBalances(const ServerEndRewards& rewards) {
+  const ServerPathReward& path = rewards.pathReward;
+  ApplyExp(rewards.starsReward);
+  if (path.shortCode == Constants::CoinsReward) Add(Player().Coins, path.quantity);
+  if (path.shortCode == Constants::GemsReward) Add(Player().Gems, path.quantity);
+  Add(Player().Coins, rewards.extraCoins);
+}
 
+/// Whether they are of an item that the player didn't have before.
+bool ApplyCards(const PendingEndRewards::Run& run) {
+  const ServerPathReward& reward = run.Rewards.pathReward;
   ShopDataManager& shop = *ShopDataManager::Instance();
   const ShopItemPtr item = shop.TryGetItem(reward.shortCode);
   if (!item) return false;
-  const bool isNew = pending.CardsInCatalogue ? item->Quantity.Value() <= reward.quantity : !item->IsOwned;
+  const bool isNew = run.CardsInCatalogue ? item->Quantity.Value() <= reward.quantity : !item->IsOwned;
   if (isNew) Player().InitializeItemLevel(reward.shortCode);
-  if (!pending.CardsInCatalogue) shop.IncQuantity(reward.shortCode, reward.quantity);
+  if (!run.CardsInCatalogue) shop.IncQuantity(reward.shortCode, reward.quantity);
   return isNew;
 }
 
@@ -64,13 +69,13 @@ std::optional<Model::CurrentLevelStep> GetCurrentLevel(const PendingEndRewards& 
                                  target.Size().x / view.levelDetailsBadge->RectTransform().Size().x, reward.gainedXP};
 }
 
-std::optional<Model::RewardStep> GetPathReward(const PendingEndRewards& pending, bool isNew, LevelCompletedView& view) {
-  const ServerPathReward& reward = pending.EndRewards.pathReward;
-  const auto badge = MapBadge(pending.LevelShortCode);
-  if (reward == ServerPathReward() || !badge) return std::nullopt;
+std::optional<Model::RewardStep> GetPathReward(const std::string& levelShortCode,
+                                               const std::optional<Map::LevelRewardBadgeModel>& reward,
+                                               LevelCompletedView& view) {
+  const auto badge = MapBadge(levelShortCode);
+  if (!reward || !badge) return std::nullopt;
   RectTransform& target = badge->Reward().RectTransform();
-  return Model::RewardStep{GetLevelRewardViewModel(reward.shortCode, reward.quantity, isNew),
-                           target.ScreenRect().Center(),
+  return Model::RewardStep{*reward, target.ScreenRect().Center(),
                            target.Size().x / view.levelRewardBadgeView->RectTransform().Size().y};
 }
 
@@ -93,12 +98,19 @@ std::optional<Model::NewLevelStep> GetNewLevel(const std::string& shortCode, Lev
 
 void LevelCompletedController::Display(const PendingEndRewards& pendingEndRewards) {
   const ServerEndRewards& rewards = pendingEndRewards.EndRewards;
-  ApplyExp(rewards.starsReward);
-  const bool isNew = ApplyPathReward(pendingEndRewards);
-  Add(Player().Coins, rewards.extraCoins);
+  std::optional<Map::LevelRewardBadgeModel> firstPathReward;
+  for (const PendingEndRewards::Run& run : pendingEndRewards.Runs) {
+    if (!run.InBalances) ApplyBalances(run.Rewards);
+    const bool isNew = ApplyCards(run);
+    if (const ServerPathReward& path = run.Rewards.pathReward; !firstPathReward && path != ServerPathReward())
+      firstPathReward = GetLevelRewardViewModel(path.shortCode, path.quantity, isNew);
+  }
+  // Coins alone are no occasion for the overlay.
+  if (rewards.unlockedLevel.empty() && rewards.starsReward == ServerStarsReward() && !firstPathReward) return;
 
   playing.Clear();
-  view->Display({GetCurrentLevel(pendingEndRewards, *view), GetPathReward(pendingEndRewards, isNew, *view),
+  view->Display({GetCurrentLevel(pendingEndRewards, *view),
+                 GetPathReward(pendingEndRewards.LevelShortCode, firstPathReward, *view),
                  GetCoinsReward(rewards.extraCoins), GetNewLevel(rewards.unlockedLevel, *view)})
       .Subscribe(playing, [this] { Hide(); });
 }

@@ -13,7 +13,7 @@ class LevelCompletedView;
 /// Back on the map, adds what the runs have earned to the game's copy of the account, and shows it.
 class LevelCompletedController : public BehaviourSingleton<LevelCompletedController> {
  public:
-  /// Credits everything at once. Steps that were still playing give way.
+  /// Credits everything at once, and opens unless it is only coins. Steps that were still playing give way.
   void Display(const PendingEndRewards& pendingEndRewards);
   /// Publishes LevelCompletedHidingMessage.
   void Hide();

@@ -6,7 +6,7 @@
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/flows/Messages.h"
 #include "game/shell/mask/ScreenMask.h"
-#include "game/state/IStateHolder.h"
+#include "game/state/StateHolder.h"
 #include "game/store/ShopDataManager.h"
 
 namespace Pelmar::Map {
@@ -72,6 +72,11 @@ struct MapController::ClaimRewardAwarded {
     } else if (const auto shop = ShopDataManager::Instance()) {
       shop->IncQuantity(shortCode, quantity);
     }
+  }
+
+  std::string ToString() const {
+    return fmt::format("[ClaimRewardAwarded Claimed: {}, ShortCode: {}, Quantity: {}, NewItem: {}]", claimed, shortCode,
+                       quantity, newItem);
   }
 
   /// The backend has granted it just now.
@@ -143,12 +148,8 @@ void MapController::SetupLastPlayedLevelBadge() {
           .Where([](const std::string& code) { return !code.empty(); })
           .StartWith(lastPlayed.Value())
           .Select([this](const std::string& code) { return GetCharacterBadgePosition(code); });
-  // A restart takes the hub away before the menu.
-  const Stream<std::string> rider = Rx::EveryUpdate()
-                                        .StartWith({})
-                                        .TakeWhile([] { return bool(StateHolderInstance::Instance()); })
-                                        .Select([] { return Player().LastPlayedCharacter(); })
-                                        .DistinctUntilChanged();
+  const Stream<std::string> rider =
+      Rx::EveryUpdate().StartWith({}).Select([] { return Player().LastPlayedCharacter(); }).DistinctUntilChanged();
   characterBadgeView->SetModel({position, rider.Select([](const std::string& code) { return Hub().Portrait(code); })});
   badge->SetGlow(true);
   badge->PlayLastPlayedAnimation();
@@ -200,6 +201,7 @@ void MapController::ClaimPathReward(const std::string& levelShortCode, bool disp
                                       .SetEventAttribute("LEVEL_SHORTCODE_ATTR", level->ShortCode)
                                       .SetEventAttribute("PATHREWARD_SHORTCODE_ATTR", level->PathReward->ShortCode);
   const auto onReply = [self = Ref(this), level, displayAnimation](const ClaimRewardResponse& reply) {
+    Logger::Log(typeid(MapController), reply.awarded.ToString());
     if (!reply.awarded.claimed) return;
     if (level->PathReward) {
       level->PathReward->Claimable = false;
@@ -219,9 +221,10 @@ void MapController::AnimateClaim(const LevelPtr& level, const ClaimRewardAwarded
   if (!badge) return awarded.Credit();
   claimAnimation.Complete();  // there is only one income badge
 
-  // Paid when the animation ends, or when the map goes before that.
+  // Paid when the animation ends, or before that if the map goes or the account is loaded anew.
   const Subscription payment = Subscription::Within(UntilDestroyed());
   payment.OnEnd([awarded] { awarded.Credit(); });
+  StateHolder::Instance()->Account().Reloading().Subscribe(payment, [payment] { payment.Dispose(); });
 
   const LevelRewardBadgeModel& shown = badge->Reward().GetModel();
   LevelRewardBadgeView& income = *view->rewardIncomeBadge;
