@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Files.h"
 #include "engine/audio/AudioSource.h"
 #include "game/menu/home/HomeScreenController.h"
 #include "game/shell/audio/AudioManager.h"
@@ -18,6 +19,7 @@
 #include "services/backend/BackendConnection.h"
 #include "services/backend/BackendConsole.h"
 #include "services/store/TestStore.h"
+#include "support/DriveProcess.h"
 
 namespace Pelmar::Testing {
 namespace {
@@ -58,6 +60,7 @@ class Shopping : public Journey {
     for (int taps = 0; taps < 12 && CanTap("PresentTapArea"); ++taps) Tap("PresentTapArea", 1.6);
     Tap("RewardCloseButton");
   }
+  std::filesystem::path DurableQueueFolder() const { return DataFolder() / "backend" / "queue"; }
   static bool IsMuted() { return !AudioManager::Instance()->Object().GetInChildren<AudioSource>()->Enabled(); }
 
   Bag bag;
@@ -83,6 +86,40 @@ TEST_F(Shopping, AReceiptThatWasNeverAnsweredIsCreditedOnceAtTheNextStart) {
   Play("network down");
   Tap("StoreBuyButton", 0);
   EXPECT_EQ(Console().Stored()["gems"].AsInt(), 1000);
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Play("until scene Menu \n wait 1");
+    EXPECT_EQ(Settled("gems"), 1080);
+  }
+}
+
+TEST_F(Shopping, AGameKilledBetweenTheStoreAndTheBackendGetsTheGemsOnceAtTheNextStart) {
+  {
+    DriveProcess game({"--data", DataFolder().string(), "--account", "veteran"});
+    for (const char* command : {"until scene Menu", "wait 1", "tap object BuyGemsButton", "wait 1",
+                                "tap object GEMS_PACK_1", "wait 0.5", "network down", "tap object StoreBuyButton"}) {
+      ASSERT_THAT(game.Execute(command), ::testing::StartsWith(R"({"ok":true)")) << command;
+    }
+    EXPECT_THAT(game.Execute("player"), ::testing::HasSubstr(R"("stored":{"coins":10000,"gems":1000,)"));
+  }
+  for (int start = 0; start < 2; ++start) {
+    start == 0 ? Start("--account veteran") : Restart();
+    Play("until scene Menu \n wait 1");
+    EXPECT_EQ(Settled("gems"), 1080);
+  }
+}
+
+TEST_F(Shopping, AReceiptThatCannotBeWrittenDownStaysWithTheStore) {
+  Open("BuyGemsButton");
+  const std::filesystem::path queue = DurableQueueFolder();
+  std::filesystem::remove_all(queue);
+  Files::Save(queue, "in the way");
+  ExpectError(queue.filename().string());
+  Play("network down");
+  Tap("GEMS_PACK_1");
+  Tap("StoreBuyButton", 0);
+  Quit();
+  std::filesystem::remove(queue);
   for (int start = 0; start < 2; ++start) {
     Restart();
     Play("until scene Menu \n wait 1");

@@ -57,18 +57,14 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const Product& product) {
   const GooglePurchaseData data(product.receipt);
   const Services::StoreReceiptRequest request{.signature = data.inAppDataSignature,
                                               .signedData = data.inAppPurchaseData};
-  try {
-    BackendClient().Send(request, [this, product](const Services::BackendResponse& reply) {
-      if (reply.HasErrors()) return EmitPurchaseError("purchase_error_vg", product);
-      logger.Log("successful_purchase");
-      EmitPurchase(product);
-    });
-  } catch (const std::exception& error) {
-    // The receipt didn't reach the disk, so the store has to keep it.
-    EmitPurchaseError(error.what(), product);
-    return PurchaseProcessingResult::Pending;
-  }
-  return PurchaseProcessingResult::Complete;
+  const bool kept = BackendClient().Send(request, [this, product](const Services::BackendResponse& reply) {
+    if (reply.HasErrors()) return EmitPurchaseError("purchase_error_vg", product);
+    logger.Log("successful_purchase");
+    EmitPurchase(product);
+  });
+  // A receipt that didn't reach the disk stays with the store, which hands it over again at the next start; the
+  // backend takes each receipt only once.
+  return kept ? PurchaseProcessingResult::Complete : PurchaseProcessingResult::Pending;
 }
 
 void IAPManager::OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) {

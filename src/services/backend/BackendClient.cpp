@@ -78,15 +78,17 @@ Protocol::Envelope BackendClient::Make(std::string_view type, Json data) const {
   return request;
 }
 
-void BackendClient::Enqueue(std::string_view type, Json data, bool durable, std::function<void(Json)> onReply) {
+bool BackendClient::Enqueue(std::string_view type, Json data, bool durable, std::function<void(Json)> onReply) {
   Pending added{Make(type, std::move(data)), durable, std::move(onReply), clock() + kTimeoutSeconds};
+  bool kept = true;
   if (ToJson(added.request).Dump().size() > Protocol::kMaxRequestBytes) {
     added.reply = Protocol::ErrorReply(ErrorCode::kBadRequest, "The request is too large");
   } else if (durable) {
-    durableQueue->Add(added.request);
+    kept = durableQueue->Add(added.request);
   }
   pending.push_back(std::move(added));
   Start();
+  return kept;
 }
 
 BackendClient::Pending* BackendClient::NextUnanswered() {

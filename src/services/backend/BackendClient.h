@@ -44,12 +44,13 @@ class BackendClient {
   ListenerId AddAvailabilityListener(std::function<void(bool)> listener);
   void RemoveAvailabilityListener(ListenerId id);
 
-  /// `onResponse` runs once, with the reply or an error.
+  /// `onResponse` runs once, with the reply or an error. False when a durable request could not be written to disk, and
+  /// so would not outlive this process.
   template <class Request>
-  void Send(const Request& request, std::function<void(const typename Request::Response&)> onResponse = {}) {
+  bool Send(const Request& request, std::function<void(const typename Request::Response&)> onResponse = {}) {
     bool durable = false;
     if constexpr (requires { request.durable; }) durable = request.durable;
-    Enqueue(Request::kType, ToJson(request), durable, [callback = std::move(onResponse)](Json reply) {
+    return Enqueue(Request::kType, ToJson(request), durable, [callback = std::move(onResponse)](Json reply) {
       if (callback) callback(typename Request::Response(std::move(reply)));
     });
   }
@@ -74,7 +75,7 @@ class BackendClient {
   };
 
   Protocol::Envelope Make(std::string_view type, Json data) const;
-  void Enqueue(std::string_view type, Json data, bool durable, std::function<void(Json)> onReply);
+  bool Enqueue(std::string_view type, Json data, bool durable, std::function<void(Json)> onReply);
   Pending* NextUnanswered();
   void Transmit();
   bool TakeReplies();

@@ -30,14 +30,16 @@ std::vector<Protocol::Envelope> DurableQueue::Load() {
   return requests;
 }
 
-void DurableQueue::Add(Protocol::Envelope request) {
+bool DurableQueue::Add(Protocol::Envelope request) {
   request.secret.clear();
   const fs::path file = folder / fmt::format("{}.json", ++lastNumber);
   try {
     Files::Save(file, ToJson(request).Dump(), Files::Access::OwnerOnly);
     files[request.id] = file;
+    return true;
   } catch (const Files::Error& error) {
     log(error.what());
+    return false;
   }
 }
 

@@ -19,8 +19,8 @@ class DurableQueue {
 
   /// What earlier processes left, oldest first. An unreadable file is set aside.
   std::vector<Protocol::Envelope> Load();
-  /// When the disk refuses, that is logged; the request can still be delivered from memory.
-  void Add(Protocol::Envelope request);
+  /// False when the disk refuses: that is logged, and the request can still be delivered from memory.
+  bool Add(Protocol::Envelope request);
   void Remove(const std::string& id);
 
  private:
