@@ -40,10 +40,27 @@ class RunJourney : public Journey {
   int StoredStars(const std::string& level) { return Play("player")["stored"]["stars"][level].AsInt().value_or(0); }
 };
 
-class EveryLevel : public RunJourney, public ::testing::WithParamInterface<std::tuple<const char*, const char*>> {};
+/// In map order, from the `from`th.
+std::vector<std::string> Levels(int from = 0) {
+  std::vector<std::string> codes;
+  for (const char* mountain : {"FRESHSNOW", "SUNBEACH", "STARFALL"}) {
+    for (const char* number : {"1", "2", "3", "4", "5", "6", "7", "8", "ENDLESS"}) {
+      codes.push_back(std::string("LEVEL_") + mountain + "_" + number + "_DLC");
+    }
+  }
+  return {codes.begin() + from, codes.end()};
+}
+
+/// FRESHSNOW_1 for LEVEL_FRESHSNOW_1_DLC.
+std::string Named(const ::testing::TestParamInfo<std::string>& level) {
+  constexpr std::string_view kPrefix = "LEVEL_", kSuffix = "_DLC";
+  return level.param.substr(kPrefix.size(), level.param.size() - kPrefix.size() - kSuffix.size());
+}
+
+class EveryLevel : public RunJourney, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryLevel, IsPassedWithTheStartingEquipmentAndTheBackendAgrees) {
-  const std::string level = std::string("LEVEL_") + get<0>(GetParam()) + "_" + get<1>(GetParam()) + "_DLC";
+  const std::string& level = GetParam();
   Enter(level);
   const Json run = Play("ride");
   EXPECT_GE(run["stars"].AsInt(), 1) << run.Dump();
@@ -51,12 +68,17 @@ TEST_P(EveryLevel, IsPassedWithTheStartingEquipmentAndTheBackendAgrees) {
   EXPECT_EQ(StoredStars(level), run["stars"].AsInt());
 }
 
-INSTANTIATE_TEST_SUITE_P(RunJourney, EveryLevel,
-                         ::testing::Combine(::testing::Values("FRESHSNOW", "SUNBEACH", "STARFALL"),
-                                            ::testing::Values("1", "2", "3", "4", "5", "6", "7", "8", "ENDLESS")),
-                         [](const auto& level) {
-                           return std::string(get<0>(level.param)) + "_" + get<1>(level.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(RunJourney, EveryLevel, ::testing::ValuesIn(Levels()), Named);
+
+class LaterLevel : public RunJourney, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(LaterLevel, GivesNoStarToARiderWhoDoesNotSteer) {
+  Enter(GetParam());
+  const Json run = Play("ride 0");
+  EXPECT_TRUE(run["result"] == Json("Fail") || run["stars"] == Json(0)) << run.Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(RunJourney, LaterLevel, ::testing::ValuesIn(Levels(1)), Named);
 
 TEST_F(RunJourney, ACrashIsARagdollInSlowMotionAndEndsWithoutTheBackend) {
   Enter("LEVEL_FRESHSNOW_6_DLC");

@@ -80,6 +80,37 @@ TEST_F(LevelKinds, ADistanceCrashSucceedsFromTheFirstStarAndTheFinishGivesThree)
   EXPECT_EQ(level.GetStarsCount(), 3);
 }
 
+TEST_F(LevelKinds, AJumpPastBothStarLinesAnnouncesBothInOrder) {
+  auto& level = Make<DistanceLevelDescriptor>();
+  std::string heard;
+  Broker::Receive<Run::DistanceLevel1StarReachedMessage>().Subscribe(bag, [&] { heard += "1"; });
+  Broker::Receive<Run::DistanceLevel2StarReachedMessage>().Subscribe(bag, [&] { heard += "2"; });
+  Start(level);
+  GoTo(120);
+  GoTo(149);
+  EXPECT_EQ(heard, "12");
+}
+
+TEST_F(LevelKinds, OnlyTheBackendGivesACollectingOrGateLevelATimeLimit) {
+  Map::Level unlimited, limited;
+  limited.TimeConstraint = 1000;
+  for (OptionalTimeTrialLevelDescriptor* level :
+       {static_cast<OptionalTimeTrialLevelDescriptor*>(&Make<CollectItemsLevelDescriptor>()),
+        static_cast<OptionalTimeTrialLevelDescriptor*>(&Make<CheckpointLevelDesriptor>())}) {
+    level->PerformOverrides(unlimited);
+    EXPECT_FALSE(level->Time().HasValue());
+    Start(*level);
+    RunFor(61);
+    EXPECT_TRUE(results.empty());
+
+    level->PerformOverrides(limited);
+    Start(*level);
+    RunFor(2);
+    ExpectResult(Fail, 0, false);
+    EXPECT_EQ(results[0].Duration, 1050) << "the first value above the limit, not the limit itself";
+  }
+}
+
 TEST_F(LevelKinds, OnlyTheWantedPickupCounts) {
   auto& level = Make<CollectItemsLevelDescriptor>();
   level.collectableToPick = typeid(Marshmallow);
