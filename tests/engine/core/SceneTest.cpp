@@ -1,4 +1,6 @@
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/rx/Rx.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/SceneManager.h"
@@ -23,6 +25,9 @@ struct Probe : Component {
   void LateUpdate() override { Note(".late"); }
   void OnDisable() override { Note(".disable"); }
   void OnDestroy() override { Note(".destroy"); }
+  void OnTriggerEnter(Collider& other) override { Note(".touches " + other.Object().name); }
+  void OnApplicationPause(bool paused) override { Note(paused ? ".pause" : ".resume"); }
+  void OnApplicationQuit() override { Note(".quit"); }
   std::shared_ptr<Trace> trace;
 };
 
@@ -41,10 +46,17 @@ TEST_F(SceneTest, CallbacksComeInOrder) {
   GameObject& root = Instantiate([&](GameObject& object) {
     object.name = "a";
     object.Add<Probe>(trace);
+    object.Add<BoxCollider>().isTrigger = true;
+    object.Add<Rigidbody>().isKinematic = true;
     object.AddChild("b").Add<Probe>(trace);
     EXPECT_TRUE(trace->empty());
   });
   EXPECT_THAT(std::exchange(*trace, {}), ElementsAre("a.awake", "b.awake", "a.enable", "b.enable"));
+  GameObject::Create("floor").Add<BoxCollider>();
+  auto& scenes = World::Get<SceneManager>();
+  scenes.NotifyPause(true);
+  scenes.NotifyPause(false);
+  EXPECT_THAT(std::exchange(*trace, {}), ElementsAre("a.pause", "b.pause", "a.resume", "b.resume"));
 
   root.Child(0).SetActive(false);
   Rx::Timer(0).Subscribe(bag, [=] { trace->push_back("timer"); });
@@ -52,26 +64,54 @@ TEST_F(SceneTest, CallbacksComeInOrder) {
   Rx::Every(Phase::EndOfFrame).First().Subscribe(bag, [=] { trace->push_back("end"); });
   Destroy(root);
   world.Frame(0.02);
-  EXPECT_THAT(*trace, ElementsAre("b.disable", "a.start", "a.fixed", "a.update", "timer", "tween", "a.late", "end",
-                                  "a.disable", "a.destroy", "b.destroy"));
+  EXPECT_THAT(*trace, ElementsAre("b.disable", "a.start", "a.fixed", "a.touches floor", "a.update", "timer", "tween",
+                                  "a.late", "end", "a.disable", "a.destroy", "b.destroy"));
+
+  Instantiate([&](GameObject& object) { object.Add<Probe>(trace).Object().name = "c"; });
+  trace->clear();
+  scenes.NotifyQuit();
+  EXPECT_THAT(*trace, ElementsAre("c.quit"));
 }
 
 TEST_F(SceneTest, WhatAComponentOwnsEndsWithItEvenFromInsideItsOwnCallback) {
+  struct Case {
+    const char* what;
+    bool byRoutine;
+    bool destroyed;
+    int heard;
+    int ticks;
+  };
+  // Deactivation ends everything at once, even for the subscriber after the one that deactivated it. Destruction
+  // waits for the end of the frame, so the next subscriber and that frame's update, tween and routine still run.
+  const Case cases[] = {{"deactivated by its routine", true, false, 0, 1},
+                        {"deactivated by a subscriber", false, false, 2, 1},
+                        {"destroyed by a subscriber", false, true, 5, 2}};
   const int before = Subscription::LiveCount();
-  auto& component = GameObject::Create().Add<Component>();
-  const Subject<> subject;
-  int ticks = 0;
-  int others = 0;
-  subject.Subscribe(component.UntilDisabled(), [&] { ++others; });
-  Rx::EveryUpdate().Subscribe(component.UntilDisabled(), [&] { ++others; });
-  Tween::Progress(component.UntilDisabled(), 9, [&](float) { ++others; });
-  component.StartRoutine(Count(&ticks, [&] { component.Object().SetActive(false); }));
-  Frames(3);
-  subject.OnNext();
-  EXPECT_EQ(ticks, 1);
-  EXPECT_EQ(others, 0);
-  EXPECT_EQ(Subscription::LiveCount(), before);
-  EXPECT_EQ(Tween::LiveCount(), 0);
+  for (const Case& end : cases) {
+    SCOPED_TRACE(end.what);
+    auto& component = GameObject::Create().Add<Component>();
+    const Owner owner = end.destroyed ? component.UntilDestroyed() : component.UntilDisabled();
+    const Action ending = [&] { end.destroyed ? Destroy(component.Object()) : component.Object().SetActive(false); };
+    const Subject<> subject;
+    int ticks = 0;
+    int heard = 0;
+    subject.Subscribe(owner, [&] { ending(); });
+    subject.Subscribe(owner, [&] { ++heard; });
+    Rx::EveryUpdate().Subscribe(owner, [&] { ++heard; });
+    Tween::Progress(owner, 9, [&](float) { ++heard; });
+    component.StartRoutine(Count(&ticks, end.byRoutine ? ending : Action()));
+    Frames();
+    subject.OnNext();
+    Frames();
+    EXPECT_EQ(heard, end.heard);
+    EXPECT_EQ(ticks, end.ticks);
+    Frames(3);
+    subject.OnNext();
+    EXPECT_EQ(heard, end.heard);
+    EXPECT_EQ(ticks, end.ticks);
+    EXPECT_EQ(Subscription::LiveCount(), before);
+    EXPECT_EQ(Tween::LiveCount(), 0);
+  }
 }
 
 TEST_F(SceneTest, TheLastCleanupsFindAWholeWorldWithoutTheirComponent) {

@@ -235,29 +235,51 @@ float WidestJoint(const PuppetRig& rig) {
 TEST_F(PhysicsTest, ARagdollCrashingAtTopSpeedStaysInOnePieceAndRepeatsExactly) {
   AddGround();
   AddBox("wall", {0, 0, 12}, {40, 40, 0.1f}).Object().SetEulerAngles({0, 15, 0});
-  std::vector<Vec3> ends;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    PuppetRig& rig = *AddPuppet(kTopSpeed).rig;
-    Frames(6);
-    rig.state = PuppetRig::State::Dead;
-    float widest = 0;
-    for (int frame = 0; frame < 294; ++frame) {
-      Frames();
-      widest = std::max(widest, WidestJoint(rig));
+  Collider& deadly = AddBox("deadly", {0, 0, 9}, {40, 40, 0.01f}, true);
+  struct Crash {
+    const char* what;
+    bool killedByTheTrigger;
+    float keptSpeed, rebound, toss, tumble;
+  };
+  // Limp a moment before the wall at its full speed, and thrown up and spinning by a touch just before it.
+  for (const Crash& crash : {Crash{"limp", false, 1, 0, 0, 0}, Crash{"thrown", true, 0.6f, 0.25f, 0.55f, 0.8f}}) {
+    SCOPED_TRACE(crash.what);
+    std::vector<Vec3> ends;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      PuppetRig& rig = *AddPuppet(kTopSpeed).rig;
+      rig.keptSpeed = crash.keptSpeed;
+      rig.rebound = crash.rebound;
+      rig.toss = crash.toss;
+      rig.tumble = crash.tumble;
+      Bag killing;
+      if (crash.killedByTheTrigger) {
+        deadly.TriggerEntered().Subscribe(killing, [&rig] { rig.state = PuppetRig::State::Dead; });
+      }
+      Frames(6);
+      if (!crash.killedByTheTrigger) rig.state = PuppetRig::State::Dead;
+      float widest = 0;
+      float highest = 0;
+      for (int frame = 0; frame < 294; ++frame) {
+        Frames();
+        widest = std::max(widest, WidestJoint(rig));
+        highest = std::max(highest, rig.Muscles().front().target->Position().y);
+      }
+      EXPECT_EQ(rig.state, PuppetRig::State::Dead);
+      if (crash.toss > 0) EXPECT_GT(highest, 1);
+      EXPECT_LT(widest, 0.1f);
+      EXPECT_LT(WidestJoint(rig), 0.01f);
+      for (const auto& muscle : rig.Muscles()) {
+        const Vec3 bone = muscle.target->Position();
+        EXPECT_LT(glm::dot(bone - Vec3(0, 0, 12), Math::Euler(0, 15, 0) * kForward), 0);
+        EXPECT_NEAR(bone.y, 0.25f, 0.3f);
+        EXPECT_LT(glm::length(muscle.rigidbody->Velocity()), 0.3f);
+      }
+      ends.push_back(rig.Muscles().back().target->Position());
+      Destroy(rig.Object().TopLevel());
+      Frames(6);
     }
-    EXPECT_LT(widest, 0.1f);
-    EXPECT_LT(WidestJoint(rig), 0.01f);
-    for (const auto& muscle : rig.Muscles()) {
-      const Vec3 bone = muscle.target->Position();
-      EXPECT_LT(glm::dot(bone - Vec3(0, 0, 12), Math::Euler(0, 15, 0) * kForward), 0);
-      EXPECT_NEAR(bone.y, 0.25f, 0.3f);
-      EXPECT_LT(glm::length(muscle.rigidbody->Velocity()), 0.3f);
-    }
-    ends.push_back(rig.Muscles().back().target->Position());
-    Destroy(rig.Object().TopLevel());
-    Frames(6);
+    EXPECT_LT(glm::distance(ends[0], ends[1]), 1e-5f);
   }
-  EXPECT_LT(glm::distance(ends[0], ends[1]), 1e-5f);
 }
 
 TEST_F(PhysicsTest, APuppetShakesOffAPushButIsFelledByABlowAndGetsUp) {
