@@ -175,6 +175,10 @@ TEST_F(PhysicsTest, PegsFlickAHingedPointerAndItsMotorBringsItBack) {
   GameObject& peg = wheel.AddChild();
   peg.SetLocalPosition({-300, 0, 0});
   peg.Add<Collider2D>();
+  // A dot that the pointer only notices, an eighth of a turn ahead of the peg.
+  GameObject& dot = wheel.AddChild("dot");
+  dot.SetLocalPosition({-212, 212, 0});
+  dot.Add<Collider2D>().isTrigger = true;
   GameObject& pointer = space.AddChild();
   pointer.SetLocalPosition({0, 350, 0});
   pointer.SetLocalEulerAngles({0, 0, 180});
@@ -182,15 +186,25 @@ TEST_F(PhysicsTest, PegsFlickAHingedPointerAndItsMotorBringsItBack) {
   auto& hinge = pointer.Add<HingeJoint2D>();
   hinge.restAngle = 180;
   hinge.useMotor = true;
+  struct Clicks : Component, TriggerListener2D {
+    void OnTriggerEnter2D(Collider2D& other) override { seen.push_back("enter " + other.Object().name); }
+    void OnTriggerExit2D(Collider2D& other) override { seen.push_back("exit " + other.Object().name); }
+    std::vector<std::string> seen;
+  };
+  const auto& clicks = pointer.Add<Clicks>();
 
   float widest = 0;
+  float widestBeforeThePeg = 0;
   for (int frame = 0; frame < 180; ++frame) {
     wheel.Rotate({0, 0, -1});
     Frames();
     widest = std::max(widest, pointer.LocalEulerAngles().z - 180);
+    if (frame < 70) widestBeforeThePeg = std::max(widestBeforeThePeg, std::abs(pointer.LocalEulerAngles().z - 180));
   }
   EXPECT_GT(widest, 25);
+  EXPECT_LT(widestBeforeThePeg, 0.01f);
   EXPECT_NEAR(pointer.LocalEulerAngles().z, 180, 1);
+  EXPECT_THAT(clicks.seen, ElementsAre("enter dot", "exit dot"));
 }
 
 /// A figure of eleven limbs on a running capsule.
