@@ -92,9 +92,10 @@ TEST_F(CharactersScreen, UpgradesToANewStageAndChoosesIt) {
   EXPECT_TRUE(Shows("Unlock at item level 3"));
 
   // The cards would do for two levels, but the second tap comes before the reply.
-  Characters::CharactersInfoPopup::Instance()->upgradeButton->OnClick({});
-  Characters::CharactersInfoPopup::Instance()->upgradeButton->OnClick({});
-  Play("until text \"Stage 2 unlocked!\" 3");
+  Play("network down");
+  Tap("ItemUpgradeButton", 0.5);
+  Tap("ItemUpgradeButton", 0.5);
+  Play("network up\nuntil text \"Stage 2 unlocked!\" 5");
   EXPECT_EQ(Play("screen")["locked"].AsBool(), true);
   Play("until text \"Duvir lv. 3\" 5\nwait 5");
   const Json player = ExpectSettled();
