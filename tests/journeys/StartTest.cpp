@@ -73,6 +73,25 @@ TEST_F(Starting, ALevelIsDownloadedOnceAndAgainIfItsCopyIsDamaged) {
   EXPECT_TRUE(Files::Read(copy) == whole);
 }
 
+TEST_F(Starting, ALevelOfTheSameMountainKeepsTheCommonBundleAndDropsTheLastLevel) {
+  Start("--account veteran");
+  Play("until scene Menu \n play LEVEL_FRESHSNOW_1_DLC");
+  const BundlePtr common = Hub().LoadedLevel()->CommonBundle;
+  Bag bag;
+  PelmarLevelPtr next;
+  StateHolder::Instance()->LoadLevel("LEVEL_FRESHSNOW_2_DLC").Subscribe(bag, [&](const PelmarLevelPtr& level) {
+    next = level;
+  });
+  Play("wait 1");
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->CommonBundle, common);
+  EXPECT_TRUE(common->IsLoaded());
+  for (const SpritePtr& backdrop : next->BackgroundSprites) EXPECT_TRUE(backdrop);
+  std::vector<std::string> loaded;
+  for (const BundlePtr& bundle : World::Get<Bundles>().Loaded()) loaded.push_back(bundle->Name());
+  EXPECT_THAT(loaded, ::testing::Not(::testing::Contains("LEVEL_FRESHSNOW_1_DLC")));
+}
+
 TEST_F(Starting, ARestartIsSafeInARunAndWhileALevelLoads) {
   Start("--account veteran");
   Play("until scene Menu");

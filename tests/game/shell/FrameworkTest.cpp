@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/AssetError.h"
 #include "engine/rx/Broker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Modifiers.h"
+#include "game/framework/BackendRequests.h"
 #include "game/framework/Constants.h"
 #include "game/framework/Timer.h"
 #include "game/framework/loading/Observable.h"
@@ -42,14 +46,34 @@ TEST(FormattersTest, GiveTheTextsThatPlayersSee) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-TEST_F(FrameworkTest, TheTimerKeepsFractionsAndSkipsPauses) {
+TEST(BackendRequestsTest, AFailureTellsThePlayerWhatWentWrongAndTheLogNothingPrivate) {
+  using ::testing::HasSubstr;
+  using ::testing::Not;
+  const Core::BackendResponseErrorException refused(Services::BackendResponse(Json::Parse(R"({
+    "error": {"error": "Not enough coins", "code": 7}, "authToken": "t0ken", "scriptData": {"secret": "s3cret"}})")));
+  EXPECT_EQ(refused.ServerError.error, "Not enough coins");
+  EXPECT_THAT(refused.what(), HasSubstr("Not enough coins"));
+  EXPECT_THAT(refused.what(), Not(HasSubstr("t0ken")));
+  EXPECT_THAT(refused.what(), Not(HasSubstr("s3cret")));
+  EXPECT_EQ(Core::ReasonOf(std::make_exception_ptr(refused)), "Not enough coins");
+  const Error damaged = std::make_exception_ptr(AssetError("http://host/LEVEL_A_1_DLC_ab?token=t0ken is damaged"));
+  EXPECT_EQ(Core::ReasonOf(damaged), "Part of the game couldn't be loaded.");
+}
+
+TEST(TimerTest, KeepsFractionsSkipsStopsAndIgnoresTheClockBeingSet) {
+  double wall = 1e9;
+  World world({.wallClock = [&wall] { return wall; }});
+  const auto runFor = [&world](double seconds) {
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) world.Frame(1.0 / 60, false);
+  };
   Timer timer(Constants::GameTimerRate);
   timer.Start();
-  RunFor(5);
+  runFor(5);
   timer.Start();
-  RunFor(5);
+  wall -= 3600;  // the player sets the clock back an hour
+  runFor(5);
   timer.Stop();
-  RunFor(3);
+  runFor(3);
   EXPECT_EQ(timer.Value(), 10000);
 }
 
