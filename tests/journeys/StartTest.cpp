@@ -140,9 +140,12 @@ TEST_F(Starting, ARestartLeavesOneHubAndNothingStale) {
   };
   const auto before = settle();
   const Ref<StateHolder> first = StateHolder::Instance();
+  Play("background \n foreground");
+  SessionStatisticsV2::Instance().PersistentStorage().SetInt("kept", 7);
   first->RefreshPlayerRemoteData();
   first->Restart();
   EXPECT_EQ(settle(), before);
+  EXPECT_EQ(SessionStatisticsV2::Instance().PersistentStorage().GetInt("kept"), 7) << "saved before the new core reads";
   EXPECT_FALSE(first);
   EXPECT_EQ(World::Get<SceneManager>().Kept().GetAllInChildren<IStateHolder>().size(), 1u);
   ExpectShownIsStored();
