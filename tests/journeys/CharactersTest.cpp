@@ -2,6 +2,7 @@
 #include "game/character/CharacterSetupScript.h"
 #include "game/shell/flows/Messages.h"
 #include "game/shop/characters/CharactersController.h"
+#include "game/shop/chest/ChestPopupController.h"
 #include "game/state/IStateHolder.h"
 #include "game/store/ShopDataManager.h"
 #include "journeys/Journey.h"
@@ -174,6 +175,19 @@ TEST_F(CharactersScreen, WhatCannotBeBoughtOpensNoPopup) {
   EXPECT_TRUE(Shows("Reward item"));
   EXPECT_FALSE(Shows(" lv. "));
   ExpectSettled();
+}
+
+TEST_F(CharactersScreen, NamesFromTheBackendAreShownAsTheyStand) {
+  Open();
+  ShopDataManager::Instance()->TryGetItem("GLOVES_MITTENS")->Name = "<b>Mitts</b>";
+  Inspect("Gloves", "GLOVES_MITTENS");
+  EXPECT_TRUE(Shows("<b>Mitts</b> lv. 1"));
+  Tap("ItemCloseButton");
+  ChestPopup::ChestPopupController::Instance()->Display({.goods = {{.shortCode = "GLOVES_MITTENS", .quantity = 1}}},
+                                                        false);
+  Play("wait 0.5");
+  Tap("PresentTapArea", 1.5);
+  EXPECT_TRUE(Shows("<b>Mitts</b>"));
 }
 
 TEST_F(CharactersScreen, AFingerTurnsTheRiderUnlessTheOnboardingHoldsTheScreen) {
