@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -15,6 +16,15 @@ namespace Log = Engine::Log;
 
 constexpr std::size_t kLinesKept = 40;
 
+bool HasWord(std::string_view text, std::string_view word) {
+  const auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (auto at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+    const auto end = at + word.size();
+    if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end]))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Journey::Journey() {
@@ -22,6 +32,9 @@ Journey::Journey() {
     lastLines.emplace_back(text);
     if (lastLines.size() > kLinesKept) lastLines.pop_front();
     if (severity == Log::Severity::Error) OnError(text);
+    for (const std::string& word : unwanted) {
+      if (HasWord(text, word)) ADD_FAILURE() << "logged " << word << ": " << text;
+    }
   });
 }
 
@@ -83,6 +96,8 @@ Json Journey::ExpectShownIsStored() {
 }
 
 void Journey::ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }
+
+void Journey::ExpectNotLogged(std::string text) { unwanted.push_back(std::move(text)); }
 
 Drive::Driver& Journey::GetDriver() {
   if (!driver) throw Drive::Failure("the game is not running: call Start first");

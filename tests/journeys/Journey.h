@@ -38,6 +38,8 @@ class Journey : public ::testing::Test {
   Json ExpectShownIsStored();
   /// Allows errors that contain `text` from now on, and requires at least one.
   void ExpectError(std::string text);
+  /// Fails the test if any line of the log contains `word` as a word from now on.
+  void ExpectNotLogged(std::string word);
 
   Drive::Driver& GetDriver();
   const std::filesystem::path& DataFolder() const { return folder.Path(); }
@@ -56,6 +58,7 @@ class Journey : public ::testing::Test {
   double wallClock = Engine::HeadlessHost::kWallClockStart;
   std::unique_ptr<Drive::Driver> driver;
   std::vector<Expected> expectedErrors;
+  std::vector<std::string> unwanted;
   /// Shown when the test has failed.
   std::deque<std::string> lastLines;
 };

@@ -233,18 +233,46 @@ TEST_F(OnTheMap, ALeaderboardIsAskedForOnceAndFriendsNeedAConnection) {
   EXPECT_THAT(Texts(), ::testing::Contains("Me"));
 }
 
-TEST_F(OnTheMap, ALateLeaderboardIsNotShownForAnotherLevel) {
+TEST_F(OnTheMap, ALateLeaderboardIsKeptForItsOwnLevel) {
   using Leaderboars::LeaderboardsController;
+  using enum LeaderboardsController::Mode;
   Arrive();
   BackendClient().Send(RunEnd(*rules.FindLevel(kFirst), 3));
   Open(kSecond);
+  LeaderboardsController& boards = *LeaderboardsController::Instance();
   Play("tap object GlobalTab \n wait 1");
-  LeaderboardsController::Instance()->Display(kFirst, LeaderboardsController::Mode::Global);
-  LeaderboardsController::Instance()->Display(kSecond, LeaderboardsController::Mode::Global);
+  boards.Display(kFirst, Global);
+  boards.Display(kSecond, Global);
   Play("wait 1");
   EXPECT_FALSE(Shows("Top players"));
-  LeaderboardsController::Instance()->Display(kFirst, LeaderboardsController::Mode::Global);
+  boards.Display(kFirst, Global);
   Play("until text \"Top players\" 1");
+
+  // The friends' tab asks for nothing without a login, so the first level's answer comes while the one kept is of
+  // neither level.
+  Play("tap object CloseButton \n wait 0.3");
+  Open(kEndless);
+  boards.Display(kSecond, Global);
+  Play("wait 1");
+  boards.Display(kFirst, Global);
+  boards.Display(kEndless, Social);
+  Play("wait 1 \n network down");
+  boards.Display(kEndless, Global);
+  Play("wait 12");
+  EXPECT_TRUE(Shows("No connection"));
+  EXPECT_FALSE(Shows("Top players"));
+  boards.Display(kFirst, Global);
+  EXPECT_TRUE(Shows("Top players"));
+}
+
+TEST_F(OnTheMap, NamesAreShownAsTheyAre) {
+  Arrive();
+  Open(kEndless);
+  Player().Name.Set("<b>Bo</b>");
+  Play("tap object GlobalTab \n wait 2");
+  const std::vector<std::string> texts = Texts();
+  EXPECT_THAT(texts, ::testing::Contains("Me"));
+  EXPECT_EQ(std::ranges::count(texts, "<b>Bo</b>"), 2) << "in the top panel and in the player's row";
 }
 
 /// Runs a level under a new account of its own.

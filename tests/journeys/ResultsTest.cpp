@@ -21,6 +21,7 @@
 #include "game/state/StateHolder.h"
 #include "game/store/ShopDataManager.h"
 #include "journeys/Journey.h"
+#include "protocol/TestLogin.h"
 #include "services/ads/HouseAd.h"
 #include "services/backend/BackendConnection.h"
 #include "services/backend/BackendConsole.h"
@@ -309,9 +310,13 @@ TEST_F(AfterARun, TwoPathRewardsThatWaitTogetherAreBothPaid) {
 TEST_F(AfterARun, ALoginOnTheEndScreenDoesNotDoubleTheRewards) {
   Arrive();
   Win(Snow(4));
+  ExpectNotLogged(std::string(Protocol::kTestProfiles[0].id));
   Tap("FriendsTab");
   Tap("ConnectButton");
   Tap("Profile1001", 2);
+  EXPECT_TRUE(Shows(std::string(Protocol::kTestProfiles[0].name)));
+  Tap("GlobalTab", 2);
+  EXPECT_TRUE(Shows("Me"));
   Tap("ContinueButton");
   EXPECT_THAT(CollectRewards(), Contains("STAR BONUS!"));
   ExpectShownIsStored();

@@ -44,9 +44,7 @@ struct LevelSpan {
 };
 
 /// None at the top level, and before the account is loaded.
-std::optional<LevelSpan> SpanOf(int exp) {
-  const std::vector<PlayerLevel>& table = StateHolder::Instance()->PlayerLevels();
-  const int level = Player().Level.Value();
+std::optional<LevelSpan> SpanOf(int exp, int level, const std::vector<PlayerLevel>& table) {
   if (level < 1 || level >= std::ssize(table)) return std::nullopt;
   return LevelSpan{exp - table[level - 1].xp, table[level].xp - table[level - 1].xp};
 }
@@ -136,12 +134,21 @@ void HomeScreenController::OnPulseProgress() {
 }
 
 float HomeScreenController::GetLevelProgress(int exp) {
-  const auto span = SpanOf(exp);
-  return span && span->needed > 0 ? static_cast<float>(span->gained) / static_cast<float>(span->needed) : 1;
+  return GetLevelProgressAt(exp, Player().Level.Value(), StateHolder::Instance()->PlayerLevels());
 }
 
 std::string HomeScreenController::GetLevelProgressLabel(int exp) {
-  const auto span = SpanOf(exp);
+  return GetLevelProgressLabelAt(exp, Player().Level.Value(), StateHolder::Instance()->PlayerLevels());
+}
+
+float HomeScreenController::GetLevelProgressAt(int exp, int level, const std::vector<PlayerLevel>& table) {
+  const auto span = SpanOf(exp, level, table);
+  // A level that asks for nothing more is as good as done.
+  return span && span->needed > 0 ? static_cast<float>(span->gained) / static_cast<float>(span->needed) : 1;
+}
+
+std::string HomeScreenController::GetLevelProgressLabelAt(int exp, int level, const std::vector<PlayerLevel>& table) {
+  const auto span = SpanOf(exp, level, table);
   return span ? fmt::format("{}/{}", span->gained, span->needed) : "Max";
 }
 

@@ -4,6 +4,9 @@
 #include "game/menu/home/HomeScreenMenu.h"
 #include "game/menu/home/HomeViews.h"
 
+namespace Pelmar::Core {
+struct PlayerLevel;
+}
 namespace Pelmar::Shop {
 enum class ShopSectionType;
 }
@@ -22,6 +25,9 @@ class HomeScreenController : public BehaviourSingleton<HomeScreenController> {
   /// How far `exp` has come through the player's level; full at the top level.
   static float GetLevelProgress(int exp);
   static std::string GetLevelProgressLabel(int exp);
+  /// The same at `level`, by the experience that each level begins at.
+  static float GetLevelProgressAt(int exp, int level, const std::vector<PlayerLevel>& table);
+  static std::string GetLevelProgressLabelAt(int exp, int level, const std::vector<PlayerLevel>& table);
   static std::string FormatSecondsForLifes(int seconds);
   static std::string FormatSecondsForGifts(int seconds);
   static std::string FormatFreeGiftTimeLeftTime(int seconds);

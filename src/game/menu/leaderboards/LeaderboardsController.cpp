@@ -82,11 +82,13 @@ void LeaderboardsController::Load(Mode mode) {
       .entryCount = kEntryCount,
       .scriptData =
           Json::Object{{"BUILD_VERSION_ATTR", Constants::GAME_BUILD_VERSION}, {"GLOBAL_LEADERBOARD_DATA", true}}};
-  // By the time of the answer another level may be on show.
+  // By the time of the answer another level may be on show. The answer is kept for its own level, unless that would
+  // push out the one of the level on show.
   const auto onLoaded = [this, mode, asked = levelShortCode](const Services::LeaderboardDataResponse& reply) {
-    if (asked != levelShortCode) return;
+    const bool onShow = asked == levelShortCode;
+    if (!onShow && leaderboardsCache && leaderboardsCache->LevelShortCode == levelShortCode) return;
     leaderboardsCache = std::make_shared<LeaderboardsCache>(asked, FromJson<ServerLeaderboardsResponse>(reply.Data()));
-    ShowCached(mode);
+    if (onShow) ShowCached(mode);
   };
   const auto onError = [this, mode, asked = levelShortCode](const Error& error) {
     if (asked != levelShortCode) return;
