@@ -133,7 +133,7 @@ TEST_F(OnTheMap, LocksExplainThemselvesAndALevelUpLiftsOne) {
   EXPECT_FALSE(MapController::Instance()->View().FindLevelBadgeView("LEVEL_SUNBEACH_2_DLC"));
   const Color grey = BadgeOf(kBeach).nameText->style.outlineColor;
   Open(kBeach);
-  EXPECT_TRUE(Shows("player level 3"));
+  EXPECT_THAT(Texts(), ::testing::Contains("Unlocks at\n player level 3"));
   EXPECT_FALSE(Shows("PLAY"));
 
   Player().Level.Set(3);

@@ -135,6 +135,7 @@ TEST_F(AfterARun, ByTouchAloneAWinLeadsToTheNextLevel) {
   Tap(Snow(2));
   Play("tap object PlayButton \n until scene Run");
   EXPECT_EQ(Hub().LoadedLevel()->ShortCode, Snow(2));
+  ExpectShownIsStored();
 }
 
 TEST_F(AfterARun, ALostReplayKeepsTheStarsAndTheRewardsOfTheWin) {
