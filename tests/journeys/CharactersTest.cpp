@@ -2,6 +2,7 @@
 #include "game/character/CharacterSetupScript.h"
 #include "game/shell/flows/Messages.h"
 #include "game/shop/characters/CharactersController.h"
+#include "game/shop/characters/views/CharactersView.h"
 #include "game/shop/chest/ChestPopupController.h"
 #include "game/state/IStateHolder.h"
 #include "game/store/ShopDataManager.h"
@@ -163,6 +164,14 @@ TEST_F(CharactersScreen, AFailedPurchaseCostsNothingAndFreesTheInput) {
   EXPECT_EQ(ExpectSettled()["coins"].AsInt(), 0);
 }
 
+TEST_F(CharactersScreen, ANegativeGemPriceCostsNothingAndGivesNothing) {
+  Open({.exp = kExpOfLevel7});
+  ShopDataManager::Instance()->TryGetItem("CHARACTER_UNICORN")->Currency2Cost = -5;
+  PutOn("Characters", "CHARACTER_UNICORN");
+  EXPECT_EQ(Rider().characterShortcode, "CHARACTER_UNICORN");
+  EXPECT_EQ(Player().Gems.Value(), 1000);
+}
+
 TEST_F(CharactersScreen, WhatCannotBeBoughtOpensNoPopup) {
   Open();
   ShopDataManager::Instance()->TryGetItem("CHARACTER_FOX")->ComingSoon = true;
@@ -196,7 +205,10 @@ TEST_F(CharactersScreen, AFingerTurnsTheRiderUnlessTheOnboardingHoldsTheScreen) 
   const char* drag = "press .3 .3\nmove .33 .3\nwait .1\nmove .73 .3\nwait .5\nrelease\nwait 1";
   Play(drag);
   EXPECT_NEAR(Yaw(), -0.25f * 0.4f * 750, 6);
+  Ref<GameObject> camera = CharactersController::Instance()->View().shopCamera;
+  EXPECT_TRUE(camera->ActiveSelf());
   Tap("MountainsTab");
+  EXPECT_FALSE(camera->ActiveSelf()) << "it goes off with its screen";
   Tap("CharactersTab");
   EXPECT_NEAR(Yaw(), 0, 0.1);
 

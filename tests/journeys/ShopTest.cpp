@@ -8,6 +8,7 @@
 #include "game/shop/currency/ExpAnimationInstance.h"
 #include "game/shop/popups/NotEnoughPopup.h"
 #include "game/shop/popups/PurchaseConfirmationPopup.h"
+#include "game/shop/screen/ShopController.h"
 #include "game/shop/wheel/FortuneWheelController.h"
 #include "game/shop/wheel/FortuneWheelView.h"
 #include "game/state/StateHolder.h"
@@ -234,6 +235,17 @@ TEST_F(Shopping, APresentKeepsItsSecretUntilItIsClosed) {
   EXPECT_EQ(Player().Coins.Value(), 10'000);
   Unwrap();
   EXPECT_GT(Settled("coins"), 10'000);
+}
+
+TEST_F(Shopping, AReplyThatHoldsNoPurchaseIsARefusal) {
+  Open("ShopTab");
+  bool bought = false;
+  Shop::ShopController::Instance()->CheckSpecialResponseForFail({}, [&](const auto&) { bought = true; });
+  Play("wait 0.5");
+  EXPECT_FALSE(bought);
+  EXPECT_TRUE(Shows("The purchase failed"));
+  EXPECT_EQ(Settled("coins"), 10'000);
+  EXPECT_EQ(Settled("gems"), 1000);
 }
 
 TEST_F(Shopping, TooFewGemsOrNoNetworkChangeNothing) {

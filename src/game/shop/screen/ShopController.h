@@ -8,6 +8,7 @@ class CurrencyAnimation;
 class CurrencyExpenseAnimation;
 inline namespace ServerStructures {
 struct ServerGrantLives;
+struct ServerPurchaseSpecialResponse;
 struct ServerPurchaseSpecialResponseSuccess;
 }  // namespace ServerStructures
 }  // namespace Pelmar::Core
@@ -27,6 +28,9 @@ class ShopController : public AbstractController<ShopController> {
   void LivesClicked(ShopItemView& tile);
   void PresentClicked(ShopItemView& tile);
   void FreeGiftClicked();
+  /// The answer to a purchase with gems: one that doesn't hold the purchase is a refusal, whatever it lacks.
+  void CheckSpecialResponseForFail(const ServerPurchaseSpecialResponse& reply,
+                                   const std::function<void(const ServerPurchaseSpecialResponseSuccess&)>& next);
 
   Ref<ShopView> view;
   Ref<ShopInfoPopup> infoPopup;

@@ -167,11 +167,14 @@ void ShopController::PurchaseSpecial(const char* group, const std::string& short
       .Delay(kReplyDelay)
       .Subscribe(
           UntilDestroyed(),
-          [this, next](const ServerPurchaseSpecialResponse& reply) {
-            if (!reply.fail.empty()) return OnSpecialPurchaseFail(reply.fail);
-            reply.success ? next(*reply.success) : OnSpecialPurchaseFail(kPurchaseFailed);
-          },
+          [this, next](const ServerPurchaseSpecialResponse& reply) { CheckSpecialResponseForFail(reply, next); },
           [this](const Error& error) { OnSpecialPurchaseFail(ReasonOf(error)); });
+}
+
+void ShopController::CheckSpecialResponseForFail(const ServerPurchaseSpecialResponse& reply,
+                                                 const std::function<void(const Bought&)>& next) {
+  if (!reply.fail.empty()) return OnSpecialPurchaseFail(reply.fail);
+  reply.success ? next(*reply.success) : OnSpecialPurchaseFail(kPurchaseFailed);
 }
 
 void ShopController::OnSpecialPurchaseFail(const std::string& reason) {
