@@ -4,6 +4,7 @@
 #include "engine/assets/Bundles.h"
 #include "engine/host/Application.h"
 #include "engine/scene/SceneManager.h"
+#include "game/framework/BackendRequests.h"
 #include "game/state/StateHolder.h"
 #include "game/state/statistics/SessionStatisticsV2.h"
 #include "journeys/Journey.h"
@@ -167,6 +168,27 @@ TEST_F(Starting, ALaterOrOddAccountReplyTakesNothingOff) {
   EXPECT_EQ(Player().Lives.Value(), 5);
   EXPECT_EQ(Player().FindStats("X")->rarity, ItemRarity::Legendary);
   EXPECT_EQ(Player().InitializeItemLevel("X"), 1);
+}
+
+TEST_F(Starting, SessionStatisticsThatFailAreSentAgainUntilTheyArrive) {
+  Start("--account veteran");
+  Play("until scene Menu \n wait 1");
+  const auto load = [this] {
+    std::optional<Services::AccountDetailsResponse> account;
+    Bag bag;
+    AsObservable(Services::AccountDetailsRequest{BuildVersionAndDevice()})
+        .Subscribe(bag, [&account](const Services::AccountDetailsResponse& reply) { account = reply; });
+    Play("wait 0.5");
+    return account.value();
+  };
+  const Services::AccountDetailsResponse before = load();
+  const int sessions = before.ScriptData()["sessionNum"].AsInt().value();
+
+  // An account that arrived just before the network went: its statistics are refused at 0, 2 and 6 s.
+  Play("network down");
+  StateHolder::Instance()->Account().AccountDetailsResponse(before);
+  Play("wait 10 \n network up \n wait 5");
+  EXPECT_EQ(load().ScriptData()["sessionNum"].AsInt(), sessions + 1);
 }
 
 TEST_F(Starting, ALevelThatFailsToLoadLeavesThePlayerInTheMenuWithANotice) {
