@@ -252,6 +252,15 @@ TEST_F(RunInterface, TheBackgroundDuringASkipLeavesAMenuThatAnswers) {
   LandAndRideOn();
 }
 
+TEST_F(RunInterface, AnOfferStillSlidingOutAfterACrashSellsNothing) {
+  ReachSkipOffer(2);
+  Broker::Publish<Run::PlayerDeathMessage>();
+  Run::SkipDistancePresenterInstance::Instance()->OnSkip();
+  Play("wait 0.5");
+  EXPECT_FALSE(IsLocked());
+  EXPECT_EQ(CoinsBesideThisRuns(), 100);
+}
+
 TEST_F(RunInterface, ARunThatEndsDuringASkipLeavesNoLock) {
   ReachSkipOffer(2);
   Play("network down\ntap object SkipButton\nbackground\nforeground\nwait 0.5\ntap object EndRunButton");
