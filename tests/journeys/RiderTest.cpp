@@ -163,12 +163,14 @@ TEST_F(Riding, BoostsAddUpAndDontOutliveTheFinishOrAReset) {
   SetOff();
   Manager().Boost();
   Manager().LoseBalance(0.5f);
+  Play("press 0.9 0.8\nwait 0.3\nrelease");
   Manager().Reset();
   EXPECT_FALSE(Manager().Boosting());
   EXPECT_EQ(Manager().MaxSpeedModifierFactor, 4.2f);
   Create();
   SetOff();
   EXPECT_NEAR(Speed(), kTopSpeed, 0.01f);
+  EXPECT_NEAR(Manager().CharacterPuppet()->Heading(), 0, 0.5f) << "the old swing back is forgotten";
 }
 
 TEST_F(Riding, ASkipDropsThePausedRiderAndIdlesItOnlyOnce) {
