@@ -7,7 +7,9 @@
 #include "game/shop/chest/ChestPopupController.h"
 #include "game/shop/popups/NotEnoughPopup.h"
 #include "game/shop/popups/PurchaseConfirmationPopup.h"
+#include "game/shop/wheel/FortuneWheelController.h"
 #include "game/state/IStateHolder.h"
+#include "game/store/ShopDataManager.h"
 #include "journeys/Journey.h"
 #include "services/backend/BackendConnection.h"
 #include "services/backend/BackendConsole.h"
@@ -69,7 +71,12 @@ class ShopScreens : public Journey, public ::testing::WithParamInterface<const c
 };
 
 TEST_P(ShopScreens, Characters) {
-  Open({.coins = 5000, .gems = 49, .exp = kExpOfLevel7, .cards = {{"CHARACTER_FROG", 6}}});
+  Open({.coins = 5000,
+        .gems = 49,
+        .exp = kExpOfLevel7,
+        .cards = {{"CHARACTER_FROG", 6}},
+        .itemLevels = {{"CHARACTER_FOX", 6}}});
+  ShopDataManager::Instance()->TryGetItem("GLOVES_BOXING")->ComingSoon = true;
   Tap("CharactersTab", 1);
   Look("characters");
   for (const char* group : {"Gear", "Headwear", "Eyewear", "Backpacks", "Gloves"}) {
@@ -77,6 +84,9 @@ TEST_P(ShopScreens, Characters) {
     Look(fmt::format("characters-{}", group));
   }
   Tap("CharactersGroupButton", 1);
+  Tap("CHARACTER_FOX", 1);
+  Look("info-top-level");
+  Tap("ItemCloseButton");
   Tap("CHARACTER_DUVIR", 1);
   Look("info-worn");
   Tap("Stage2");
@@ -201,6 +211,16 @@ TEST_P(ShopScreens, Wheel) {
   Tap("MountainsTab", 1);
   Tap("WheelTab", 1.5);
   Look("wheel-too-few-coins");
+
+  Console().Arrange({.wheelTickets = 1});
+  Tap("MountainsTab", 1);
+  Tap("WheelTab", 1.5);
+  ExpectError("out of order");
+  Play("network down");
+  Tap("FreeSpinButton", 0);
+  FortuneWheel::FortuneWheelController::Instance()->HandleWheelResponse(Services::BackendResponse(Json::Object{}));
+  Play("wait 12");
+  Look("wheel-out-of-order");
 }
 
 TEST_P(ShopScreens, InARun) {
