@@ -35,6 +35,12 @@ constexpr float kReplyPatienceSeconds = 5;
 
 ActiveCharacterManager& Characters() { return *ActiveCharacterManager::Instance(); }
 
+/// The result's name is the headline of the run's end, so it stands out from the small notices.
+std::string ResultNotice(LevelResultType result) {
+  return result == LevelResultType::Success ? "<size=+52><color=#E1A826>Success</color></size>"
+                                            : "<size=+52><color=#E15D9A>Fail</color></size>";
+}
+
 }  // namespace
 
 void GameEngine::Awake() {
@@ -176,7 +182,7 @@ Stream<> GameEngine::InternalEndRun(const LevelResult& levelResult) {
   autoCam->ToggleEagleEye(true);
   (levelResult.IsDead ? deathCameraEffect : finishCameraEffect)->Run();
   RunStatistics::Instance().EndRun();
-  PopupText::ShowNotice(levelResult.Result == LevelResultType::Success ? "Success" : "Fail");
+  PopupText::ShowNotice(ResultNotice(levelResult.Result));
   return (levelResult.IsDead ? Characters().KillMe() : Characters().Retard()).Delay(kSecondsAfterEnding);
 }
 
