@@ -9,6 +9,8 @@
 #include "game/menu/endscreen/EndScreenController.h"
 #include "game/run/GameEngine.h"
 #include "game/run/Messages.h"
+#include "game/run/hud/AbstractLevelUI.h"
+#include "game/run/hud/DistanceProjector.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/state/IStateHolder.h"
 #include "game/state/RunStatistics.h"
@@ -100,6 +102,9 @@ TEST_F(RunJourney, SlowMotionKeepsAPauseAndEndsWithTheScene) {
   Hub().SwitchToMenuMode();
   GetDriver().RunUntil([] { return !GameEngine::Instance(); }, "the run to go");
   EXPECT_EQ(Time::Scale(), 1);
+  for (const AudioSource* channel : AudioManager::Instance()->Object().GetAllInChildren<AudioSource>()) {
+    EXPECT_EQ(channel->Pitch(), 1) << channel->Object().name;
+  }
 }
 
 TEST_F(RunJourney, AReplayKeepsTheLevelAndLeavingUnloadsIt) {
@@ -133,6 +138,17 @@ TEST_F(RunJourney, ALateSkipKeepsItsLandingGround) {
   Characters().SetIdle(false);
   Play("steer 1100");
   EXPECT_NEAR(Characters().CharacterControllerPosition().z, 600, 5);
+
+  // The third star's line lies on the new ground, where the distance reads its threshold.
+  const int third = LoadedLevelDescriptor()->Star3();
+  Play("steer " + std::to_string(third));
+  const auto lines = GameEngine::Instance()->Track().GetAllInChildren<DistanceProjector>();
+  const auto line = std::ranges::find_if(
+      lines, [](const DistanceProjector* projector) { return projector->LineText->text == "Star 3"; });
+  ASSERT_NE(line, lines.end());
+  const Vec3 rider = Characters().CharacterControllerPosition();
+  EXPECT_NEAR((*line)->Object().Position().y, rider.y, 0.5);
+  EXPECT_NEAR((*line)->Object().Position().z, rider.z, 3);
 }
 
 TEST_F(RunJourney, AStartStraightIntoTheRunHasALevelAndLeadsToTheMap) {
