@@ -387,6 +387,19 @@ TEST_F(AfterARun, TheRiderWearsThePlayersThingsAndCanTakeThemOff) {
   EXPECT_TRUE(rider.Object().FindDeep("Board")->ActiveInHierarchy());
 }
 
+TEST_F(AfterARun, ARiderThatIsNoLongerSoldLeavesTheStageEmpty) {
+  Arrive();
+  Play("play " + Snow(3) + "\n steer 10");
+  Player().SetLastPlayedCharacter("CHARACTER_WITHDRAWN");
+  GameEngine::Instance()->EndRun({.Distance = 10, .Duration = 2000}, DisplayOptions::None);
+  AwaitEndScreen();
+  EXPECT_FALSE(EndScreenController::Instance()->characterPreview->Character());
+  ExpectTextsFit();
+  Play("menu");
+  EXPECT_FALSE(Map::MapController::Instance()->characterBadgeView->Object().ActiveSelf());
+  ExpectShownIsStored();
+}
+
 TEST_F(AfterARun, SharingSavesAGifOfTheRiderMoving) {
   Arrive();
   Win(Snow(1));

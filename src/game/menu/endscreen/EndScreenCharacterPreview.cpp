@@ -26,7 +26,10 @@ void EndScreenCharacterPreview::Display(Equipment equipment, Animation animation
   if (characterCamera) characterCamera->SetEnabled(true);
   if (const auto bend = WorldBendControllerInstance::Instance()) bend->SetEnabled(false);
 
-  metaCharacterSlot.Equip(Player().LastPlayedCharacter());
+  // A rider that the catalogue no longer has leaves the stage empty.
+  const std::string rider = Player().LastPlayedCharacter();
+  const std::vector<CharactersDescriptor>& catalogue = Hub().CharactersDescriptors();
+  if (!catalogue.empty() && catalogue.front().Item(rider)) metaCharacterSlot.Equip(rider);
   if (!character) return;
   if (equipment.Backpack) EquipAssigned(Constants::BackpackSlot);
   if (equipment.Glasses) EquipAssigned(Constants::GlassesSlot);

@@ -6,7 +6,10 @@ namespace Pelmar::Map {
 
 void CharacterBadgeView::Refresh() {
   model.Position.Subscribe(modelDisposables, [this](Vec3 position) { Object().SetPosition(position); });
-  model.BadgeSprite.Subscribe(modelDisposables, [this](const SpritePtr& portrait) { badge->sprite = portrait; });
+  model.BadgeSprite.Subscribe(modelDisposables, [this](const SpritePtr& portrait) {
+    badge->sprite = portrait;
+    Object().SetActive(portrait != nullptr);  // an empty pin would stand for nobody
+  });
 }
 
 Tween CharacterBadgeView::PlayLastPlayedAnimation() {
