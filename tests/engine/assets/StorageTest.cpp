@@ -7,6 +7,7 @@
 #include "engine/assets/Image.h"
 #include "engine/assets/Preferences.h"
 #include "engine/assets/Url.h"
+#include "engine/core/Log.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
 
@@ -85,14 +86,19 @@ TEST_F(PreferencesTest, OutlastTheGame) {
   EXPECT_EQ(store.GetString("Stage", "none"), "none");
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideByName) {
+  std::vector<std::string> logged;
+  const Log::Sink console = Log::SetSink([&](Log::Severity, std::string_view line) { logged.emplace_back(line); });
   for (const char* damaged : {"", "{\"Stage\": 4", "[4]"}) {
     Files::Save(file, damaged);
     EXPECT_EQ(Preferences(file).GetInt("Stage", 7), 7);
     EXPECT_FALSE(std::filesystem::exists(file));
     ++expectedErrors;
   }
+  Log::SetSink(console);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 3);
+  EXPECT_THAT(logged, testing::Each(HasSubstr(file.string())));
+  EXPECT_EQ(logged.size(), 3u);
 }
 
 TEST_F(PreferencesTest, AFailedSaveIsTriedAgain) {
