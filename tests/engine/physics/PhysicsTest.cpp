@@ -318,5 +318,38 @@ TEST_F(PhysicsTest, APuppetShakesOffAPushButIsFelledByABlowAndGetsUp) {
   EXPECT_LT(headTilt(), 0.01f);
 }
 
+TEST_F(PhysicsTest, KinematicMusclesKeepToTheAnimationAndDisabledOnesStayOutOfTheWay) {
+  AddGround();
+  for (const PuppetRig::Mode mode : {PuppetRig::Mode::Kinematic, PuppetRig::Mode::Disabled}) {
+    const bool kinematic = mode == PuppetRig::Mode::Kinematic;
+    SCOPED_TRACE(kinematic ? "kinematic" : "disabled");
+    // Floating where only a hand passes.
+    Rigidbody& ball = AddBox("ball", {0.5f, 0.75f, 3}, Vec3(0.1f)).Object().Add<Rigidbody>();
+    ball.useGravity = false;
+    PuppetRig& rig = *AddPuppet(5).rig;
+    rig.mode = mode;
+    const auto& muscles = rig.Muscles();
+    const Vec3 headStart = muscles[2].rigidbody->Object().Position();
+    Frames(5);
+    // Neither a push nor death lets them go.
+    for (const auto& muscle : muscles) muscle.rigidbody->AddForce({0, 200, -350});
+    rig.state = PuppetRig::State::Dead;
+    float farthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      Frames();
+      const Vec3 head = muscles[2].rigidbody->Object().Position();
+      const Vec3 socket = muscles[2].target->Position();
+      farthest = std::max(farthest, glm::distance(head, kinematic ? socket : headStart));
+    }
+    EXPECT_FALSE(rig.IsLimp());
+    EXPECT_LT(farthest, kinematic ? 5 * kFrame + 0.01f : 0.01f);  // bones are drawn between steps
+    if (kinematic) EXPECT_GT(glm::length(ball.Velocity()), 1);
+    if (!kinematic) EXPECT_EQ(ball.Object().Position(), Vec3(0.5f, 0.75f, 3));
+    Destroy(rig.Object().TopLevel());
+    Destroy(ball.Object());
+    Frames();
+  }
+}
+
 }  // namespace
 }  // namespace Pelmar::Engine
