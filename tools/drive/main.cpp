@@ -38,7 +38,7 @@ int Run(DriverOptions options) {
   for (std::string line; std::getline(scripted ? script : std::cin, line);) {
     const std::optional<Json> answer = driver.Execute(line);
     if (!answer) continue;
-    std::cout << answer->Dump() << std::endl;
+    std::cout << answer->Dump() << std::endl;  // NOLINT(performance-avoid-endl): a script waits for each answer
     if (scripted && answer->Has("error")) return 1;
   }
   return 0;
