@@ -127,11 +127,11 @@ void DrawWardrobeSheets(const Sheets& sheets) {
   gallery.Draw("wardrobe-skiing", 220, [&] { return Poses("", gallery.Items("GEAR_SKIS")); });
   gallery.Draw("wardrobe-boarding", 220, [&] { return Poses("board_", gallery.Items("GEAR_SNOWBOARD")); });
   gallery.Draw("wardrobe-hats", 230,
-               [&] { return Wearing(gallery.Items("CLOTHING_HAT"), kFront, {0, 1.3f, 0, 0.56f}); });
+               [&] { return Wearing(gallery.Items("CLOTHING_HAT"), kFront, {0, 1.38f, 0, 0.64f}); });
   gallery.Draw("wardrobe-glasses", 280,
                [&] { return Wearing(gallery.Items("CLOTHING_GLASSES"), kFront, {0, 1.1f, 0, 0.52f}); });
   gallery.Draw("wardrobe-backpacks", 280,
-               [&] { return Wearing(gallery.Items("CLOTHING_BACK"), -85, {0, 0.7f, -0.1f, 0.72f}); });
+               [&] { return Wearing(gallery.Items("CLOTHING_BACK"), -85, {0, 0.76f, -0.1f, 0.8f}); });
   gallery.Draw("wardrobe-dressed", 280, [&] { return Dressed(gallery); });
   gallery.DrawPortraits();
 }
