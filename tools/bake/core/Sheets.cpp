@@ -8,6 +8,8 @@ namespace Pelmar::Bake {
 namespace {
 
 constexpr int kLabelHeight = 20;
+/// About the widest a character of the labels' font is, in pixels.
+constexpr int kCharacterWidth = 8;
 
 std::string Escaped(std::string_view text) {
   std::string escaped;
@@ -36,9 +38,13 @@ void Sheets::Save(std::string_view name, const std::vector<Cell>& cells, const L
     const int y = i / layout.columns * rowHeight;
     const std::string file = fmt::format("{}.png", i++);
     WriteFile(scratch / file, cell.png);
-    svg += fmt::format(R"(<image href="{}" x="{}" y="{}" width="{}" height="{}"/><text x="{}" y="{}">{}</text>)", file,
-                       x + 2, y + 2, layout.cellWidth - 4, layout.cellHeight - 4, x + layout.cellWidth / 2,
-                       y + rowHeight - 7, Escaped(cell.label));
+    // A long label is squeezed into its cell, so that it doesn't run into its neighbours'.
+    const int room = layout.cellWidth - 8;
+    const int wide = static_cast<int>(cell.label.size()) * kCharacterWidth;
+    const std::string squeeze = wide > room ? fmt::format(R"( font-size="{:.1f}")", 12.0 * room / wide) : "";
+    svg += fmt::format(R"(<image href="{}" x="{}" y="{}" width="{}" height="{}"/><text x="{}" y="{}"{}>{}</text>)",
+                       file, x + 2, y + 2, layout.cellWidth - 4, layout.cellHeight - 4, x + layout.cellWidth / 2,
+                       y + rowHeight - 7, squeeze, Escaped(cell.label));
   }
   WriteFile(scratch / "sheet.svg", svg + "</svg>");
   const std::filesystem::path file = folder / fmt::format("{}.png", name);
