@@ -57,15 +57,17 @@ void ExpectSmoothJoin(const Wave& wave) {
 
 TEST(Sounds, EveryOneThatTheGameNamesIsBaked) {
   const auto catalogue = Catalogue();
-  const auto names = SplitAt(
+  auto names = SplitAt(
       "Turn HomeScreen ButtonClick DEFAULT_CHARACTER_SOUND Crash PurchaseSmokeSound PresentOpen PresentFall OnSnow "
-      "OnIce "
-      "FinishLine CheckpointReached CheckpointMissed MONSTER_LIFE_LOSS Star1 Star2 Star3 ItemLevelUp StageUnlocked "
-      "PlayerLevelUp ExpGained ShopGems ShopCoins EndRewardStep LevelUnlocked WheelSpin WheelRefund Error Coin Cake "
-      "Marshmallow Ammo Freshsnow Sunbeach Starfall Boss CHARACTER_DUVIR CHARACTER_FROG CHARACTER_PENGUIN "
-      "CHARACTER_FOX "
-      "CHARACTER_BUNNY CHARACTER_UNICORN",
+      "OnIce FinishLine CheckpointReached CheckpointMissed MONSTER_LIFE_LOSS Star1 Star2 Star3 ItemLevelUp "
+      "StageUnlocked PlayerLevelUp ExpGained ShopGems ShopCoins EndRewardStep LevelUnlocked WheelSpin WheelRefund "
+      "Error Coin Cake Marshmallow Ammo Freshsnow Sunbeach Starfall Boss",
       ' ');
+  // Every rider has a voice of its own, under its short code.
+  const Json economy = Json::Parse(Files::Read(Files::BakedContentFolder() / "rules/economy.json"));
+  const auto& riders = economy["items"]["Character"]["goods"].Items();
+  ASSERT_FALSE(riders.empty());
+  for (const Json& rider : riders) names.push_back(rider["code"].AsString().value());
   for (const std::string& name : names) EXPECT_TRUE(catalogue.contains(name)) << name;
 }
 
