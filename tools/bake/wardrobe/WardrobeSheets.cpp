@@ -84,13 +84,16 @@ Row Faces() {
           {"sad", {.clip = "failure", .time = 0.25f, .face = {{"Blendshape.Mouth", 0.85f}}}, close}};
 }
 
+/// Each pose from the front and from behind; riding also from the side, where its crouch shows best.
 Row Poses(const std::string& prefix, const std::vector<const Model*>& gear) {
   Row pictures;
-  for (const std::string clip : kClips) {
+  for (int n = 0; const std::string clip : kClips) {
     const bool riding = clip == "ride" || clip == "left" || clip == "right" || clip == "air";
-    pictures.push_back({prefix + clip,
-                        {.items = {gear[pictures.size() % gear.size()]}, .clip = prefix + clip, .time = 0.3f},
-                        {.yaw = riding ? (clip == "ride" ? -70.0f : 180) : kFront, .pitch = riding ? 25.0f : 12}});
+    const Outfit outfit{.items = {gear[n++ % gear.size()]}, .clip = prefix + clip, .time = 0.3f};
+    const float pitch = riding ? 25.0f : 12;
+    if (clip == "ride") pictures.push_back({prefix + clip + ", side", outfit, {.yaw = -70, .pitch = pitch}});
+    pictures.push_back({prefix + clip + ", front", outfit, {.yaw = kFront, .pitch = pitch}});
+    pictures.push_back({prefix + clip + ", back", outfit, {.yaw = riding ? 180 : kBack, .pitch = pitch}});
   }
   return pictures;
 }
@@ -124,8 +127,8 @@ Row Dressed(const Gallery& gallery) {
 void DrawWardrobeSheets(const Sheets& sheets) {
   Gallery gallery(sheets);
   gallery.Draw("wardrobe-faces", 320, Faces);
-  gallery.Draw("wardrobe-skiing", 220, [&] { return Poses("", gallery.Items("GEAR_SKIS")); });
-  gallery.Draw("wardrobe-boarding", 220, [&] { return Poses("board_", gallery.Items("GEAR_SNOWBOARD")); });
+  gallery.Draw("wardrobe-skiing", 200, [&] { return Poses("", gallery.Items("GEAR_SKIS")); });
+  gallery.Draw("wardrobe-boarding", 200, [&] { return Poses("board_", gallery.Items("GEAR_SNOWBOARD")); });
   gallery.Draw("wardrobe-hats", 230,
                [&] { return Wearing(gallery.Items("CLOTHING_HAT"), kFront, {0, 1.38f, 0, 0.64f}); });
   gallery.Draw("wardrobe-glasses", 280,
