@@ -1,7 +1,8 @@
+#include "engine/rx/ObjectPool.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Rx.h"
 #include "engine/rx/Subject.h"
-#include "engine/scene/GameObject.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Tweens.h"
 #include "support/WorldTest.h"
 
@@ -67,6 +68,31 @@ TEST_F(RxTest, SubscribingAndDisposingInsideACallbackIsSafe) {
   subject->Subscribe(second, [] { FAIL(); });
   subject->OnNext(1);
   EXPECT_EQ(*joined, "");
+}
+
+TEST_F(RxTest, APoolReusesWhatIsReturnedAndForgetsWhatIsDestroyed) {
+  struct Row : Component {
+    void OnEnable() override { ++enables; }
+    int enables = 0;
+  };
+  int built = 0;
+  GameObject& list = GameObject::Create("list");
+  ObjectPool<Row> pool([&](GameObject& root) -> Row& { return ++built, root.Add<Row>(); }, list);
+  Row& first = pool.Rent();
+  Row& second = pool.Rent();
+  pool.ReturnAll();
+  EXPECT_FALSE(first.Object().ActiveSelf());
+  EXPECT_EQ(&pool.Rent(), &first);
+  EXPECT_EQ(first.enables, 2);
+  pool.Return(first);
+  pool.Return(first);
+  Destroy(second.Object());
+  Frames();
+  pool.Rent();
+  pool.Rent();
+  EXPECT_EQ(built, 3);
+  EXPECT_EQ(pool.Rented().size(), 2u);
+  EXPECT_EQ(list.ChildCount(), 2);
 }
 
 TEST_F(TweenTest, ASequenceStartsEachPartFromWhereTheLastLeftOff) {
