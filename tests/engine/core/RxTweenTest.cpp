@@ -134,6 +134,20 @@ TEST_F(TweenTest, LoopsRepeatCallbacksAndCompleteInOneStep) {
   EXPECT_EQ(writes, 1);
   EXPECT_TRUE(completed);
   EXPECT_FALSE(yoyo);
+
+  // By id: the pass that is playing ends, the ones in between are skipped, and the last one plays its callbacks.
+  std::string steps;
+  const Tween longest = Sequence(bag)
+                            .AppendCallback([&] { steps += "a"; })
+                            .AppendInterval(1)
+                            .AppendCallback([&] { steps += "b"; })
+                            .SetLoops(2147483647)
+                            .SetId("longest")
+                            .OnComplete([&] { steps += "|"; });
+  RunFor(1.25);
+  Tween::KillAll("longest", /*complete=*/true);
+  EXPECT_EQ(steps, "ababab|");
+  EXPECT_FALSE(longest);
 }
 
 TEST_F(TweenTest, AKilledTweenNeverCompletes) {
