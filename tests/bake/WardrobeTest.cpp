@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "bake/core/Zip.h"
 #include "base/Files.h"
 #include "engine/render/Model.h"
@@ -93,9 +95,14 @@ TEST_F(WardrobeTest, EveryRiderHasWhatTheGameLooksUpByName) {
   for (const Json& entry : catalogue["characters"].Items()) {
     SCOPED_TRACE(Text(entry["shortCode"]));
     const Engine::ModelPtr rider = Load(entry["model"]);
-    for (const char* node : {"Animation Controller", "Hips", "HeadwearSlot", "EyewearSlot", "BackpackSlot", "Glove",
-                             "Body", "Accessory", "Ski", "Poles", "Board"}) {
+    for (const char* node :
+         {"Animation Controller", "Character", "Hips", "Chest", "Head", "Tail", "Scarf", "HeadwearSlot", "EyewearSlot",
+          "BackpackSlot", "Glove", "Body", "Accessory", "Ski", "Poles", "Board"}) {
       ASSERT_TRUE(rider->FindNode(node)) << node;
+    }
+    // The ragdoll's limbs and the replay's bones, on both sides.
+    for (const std::string bone : {"UpperArm", "Forearm", "Hand", "Thigh", "Shin", "Foot", "Ear"}) {
+      for (const char* side : {"_L", "_R"}) EXPECT_TRUE(rider->FindNode(bone + side)) << bone + side;
     }
     // The stage texture replaces one material's.
     EXPECT_EQ(rider->FindNode("Body")->materials.size(), 1u);
@@ -107,6 +114,16 @@ TEST_F(WardrobeTest, EveryRiderHasWhatTheGameLooksUpByName) {
     for (const std::string clip : {"idle", "ride", "left", "right", "air", "wave", "success", "failure"}) {
       EXPECT_TRUE(clips.contains(clip) && clips.contains("board_" + clip)) << clip;
     }
+  }
+}
+
+TEST_F(WardrobeTest, EverySpectatorCheersAndCanPutItsGearAway) {
+  ASSERT_FALSE(catalogue["decorations"].Items().empty());
+  for (const Json& path : catalogue["decorations"].Items()) {
+    SCOPED_TRACE(Text(path));
+    const Engine::ModelPtr spectator = Load(path);
+    EXPECT_TRUE(spectator->FindNode("Accessory"));
+    EXPECT_TRUE(std::ranges::any_of(spectator->clips, [](const auto& clip) { return clip->name == "cheer"; }));
   }
 }
 
