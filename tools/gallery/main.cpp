@@ -12,7 +12,9 @@
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/kit/Confetti.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/kit/PlatedText.h"
 
 namespace {
 
@@ -99,6 +101,8 @@ void PopupPage(GameObject& root) {
   Picture(root, "mascot/yeti_wave", BottomLeft(140, 120, 230));
   Bubble(root, "Tap the present to see what is inside!", BottomRight(270, 270, 480, 130), -170);
   Stars(root, BottomRight(220, 90), 56, 1);
+  PlatedText(root, Top(0, 30, 420, 70), Heading(34)).text = "NEW BEST: 24.31s";
+  Confetti(root, At(0, 380)).onEnable = true;
 }
 
 void SectionsPage(GameObject& root) {
