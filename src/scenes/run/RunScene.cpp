@@ -34,6 +34,9 @@ namespace {
 const Vec3 kCameraPlace{0, 5.2f, -4.9f};
 constexpr float kCameraPitch = 22;
 constexpr float kFieldOfView = 68;
+/// How much further the camera clears its view once it has closed in on the end of a run: to a little short of the
+/// rider.
+constexpr float kEndViewReach = 1.8f;
 constexpr float kCameraLimit = 11.4f;
 constexpr float kSkyHeight = 1334;
 /// The bend of a run's first moment.
@@ -64,6 +67,7 @@ void BuildCamera(GameObject& root, GameEngine& engine, const MountainLook& look)
   camera.backgroundColor = look.atmosphere.fogColor;
   AddCameraVolume(eye);
   rig.ClearCamPathScript = eye.Add<ClearCamPath>();
+  rig.ClearCamPathScript->eagleEyeReach = kEndViewReach;
   AddWeather(root.AddChild("Weather"), look);
 
   engine.autoCam = rig;
@@ -84,7 +88,7 @@ void BuildEndEffects(GameObject& root, GameEngine& engine) {
     effect.ZoomTime = effect.RotateTime = 1.2f;
     return effect;
   };
-  engine.deathCameraEffect = add("Death", 7.6f, 28);
+  engine.deathCameraEffect = add("Death", 7.6f, 55);
   engine.finishCameraEffect = add("Finish", 6, 22);
 }
 

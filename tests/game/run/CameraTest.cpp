@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
@@ -69,6 +70,33 @@ TEST_F(RunCamera, HidesOnlyDeadlyThingsAndOnlyWhileTheyAreInTheWay) {
   Frames();
   path.SetEnabled(false);
   EXPECT_TRUE(look.Enabled());
+}
+
+TEST_F(RunCamera, ClearsItsViewFurtherOnlyOnceItHasClosedInOnTheEnd) {
+  GameObject& eye = rig.Pivot();
+  eye.Add<Camera>();
+  eye.Add<Rigidbody>().isKinematic = true;
+  auto& volume = eye.Add<BoxCollider>();
+  volume.isTrigger = true;
+  volume.center = {0, 0, 2};
+  volume.size = {2, 2, 4};
+  rig.ClearCamPathScript = eye.Add<ClearCamPath>();
+  rig.ClearCamPathScript->eagleEyeReach = 3;
+  GameObject& tree = GameObject::Create();
+  tree.tag = Tags::kKill;
+  tree.SetPosition(eye.Position() + Vec3(0, 0, 5.5f));
+  tree.Add<BoxCollider>();
+  const auto& look = tree.Add<MeshRenderer>();
+
+  RunFor(0.1);
+  EXPECT_TRUE(look.Enabled()) << "beyond the trigger while riding";
+  rig.ToggleEagleEye(true);
+  RunFor(0.1);
+  EXPECT_FALSE(look.Enabled());
+  rig.ToggleEagleEye(false);
+  RunFor(0.1);
+  EXPECT_TRUE(look.Enabled());
+  EXPECT_EQ(volume.size.z, 4);
 }
 
 TEST_F(RunCamera, TheBackdropsLayersMultiplyUp) {

@@ -52,7 +52,7 @@ void AutoCamModified::FollowSpin(Vec3 forward, float deltaTime) {
 }
 
 void AutoCamModified::ToggleEagleEye(bool newstate) {
-  if (ClearCamPathScript) ClearCamPathScript->EagleEyeEnabled = newstate;
+  if (ClearCamPathScript) ClearCamPathScript->SetEagleEye(newstate);
 }
 
 void AutoCamModified::RotateCam(float angle, float time, bool StopCurrentRot) {

@@ -27,6 +27,16 @@ void ClearCamPath::Awake() {
   });
 }
 
+void ClearCamPath::SetEagleEye(bool enabled) {
+  EagleEyeEnabled = enabled;
+  auto* volume = Object().Get<BoxCollider>();
+  if (!volume) return;
+  if (shortDepth == 0) std::tie(shortDepth, shortMiddle) = std::pair(volume->size.z, volume->center.z);
+  const float reach = enabled ? eagleEyeReach : 0;
+  volume->size.z = shortDepth + reach;
+  volume->center.z = shortMiddle + reach / 2;  // the near side stays where it is
+}
+
 void ClearCamPath::OnTriggerEnter(Collider& other) {
   if (other.Object().tag != Tags::kKill) return;
   Show(other.Object(), false);

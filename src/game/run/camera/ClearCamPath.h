@@ -14,8 +14,13 @@ class ClearCamPath : public Component {
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
-  /// Culls with a wider view than it draws.
+  /// Culls with a wider view than it draws, and its trigger reaches on by `eagleEyeReach`.
+  void SetEagleEye(bool enabled);
+
   bool EagleEyeEnabled = false;
+  /// How much further towards the rider the trigger reaches once the camera has closed in on a run's end, so that
+  /// the trees and rocks around a crash don't hide it. While riding it stays short: nothing beside the rider vanishes.
+  float eagleEyeReach = 0;
 
  private:
   void Awake() override;
@@ -24,6 +29,9 @@ class ClearCamPath : public Component {
   Ref<Camera> mainCam;
   float defaultfov = 60;
   float precullfov = 66;
+  /// The trigger's depth and middle as authored.
+  float shortDepth = 0;
+  float shortMiddle = 0;
   std::vector<Ref<GameObject>> CollidingTargets;
 };
 
