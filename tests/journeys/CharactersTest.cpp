@@ -79,6 +79,7 @@ TEST_F(CharactersScreen, BuysEquipsAndUnequips) {
   Tap("Unequip_HAT_SLOT");
   EXPECT_FALSE(Shows("UNEQUIP"));
   EXPECT_EQ(Hat(), "");
+  ExpectSettled();
 
   PutOn("Headwear", "CLOTHING_HAT_SQUIGLE");
   EXPECT_EQ(ExpectSettled()["coins"].AsInt(), 10'000 - 150);
@@ -110,6 +111,7 @@ TEST_F(CharactersScreen, UpgradesToANewStageAndChoosesIt) {
   Tap("ItemCloseButton");
   EXPECT_EQ(Player().GetItemData("CHARACTER_DUVIR").Stage, 1);
   EXPECT_NEAR(Hub().PlayerSpeed(), plainSpeed + 0.05f, 1e-4);
+  ExpectSettled();
 }
 
 TEST_F(CharactersScreen, AStageOnlyLastsOnWhatIsWorn) {
