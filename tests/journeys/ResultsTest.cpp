@@ -146,7 +146,8 @@ TEST_F(AfterARun, ALostReplayKeepsTheStarsAndTheRewardsOfTheWin) {
   EXPECT_EQ(LivesLabel(), "4");
 
   Play("tap object ReplayButton \n wait 1 \n until scene Run \n wait 1");
-  Lose();
+  EXPECT_EQ(Play("ride 5")["result"].AsString(), "Fail");
+  AwaitEndScreen();
   EXPECT_TRUE(Shows("TRY AGAIN!"));
   EXPECT_EQ(OpenTab(), "ObjectivesTab");
   const EndScreen::EndScreenModel& shown = EndScreenController::Instance()->endScreenView->GetModel();
@@ -160,8 +161,9 @@ TEST_F(AfterARun, ALostReplayKeepsTheStarsAndTheRewardsOfTheWin) {
 
 TEST_F(AfterARun, TheLastLivesAreRefilledByVideos) {
   Arrive({.lives = 1});
-  Play("play " + Snow(3));
-  Lose();
+  // The rider lets go early, and the last life goes in a crash.
+  EXPECT_EQ(Play("play " + Snow(3) + "\n ride 5")["result"].AsString(), "Fail");
+  AwaitEndScreen();
   EXPECT_TRUE(Shows("ALMOST OUT OF LIVES  (0/5)"));
   Tap("ConfirmationCloseButton");
   EXPECT_EQ(OpenTab(), "FriendsTab");
