@@ -74,8 +74,8 @@ TEST_P(ShopScreens, Characters) {
   Open({.coins = 5000,
         .gems = 49,
         .exp = kExpOfLevel7,
-        .cards = {{"CHARACTER_FROG", 6}},
-        .itemLevels = {{"CHARACTER_FOX", 6}}});
+        .cards = {{"CHARACTER_FROG", 6}, {"CHARACTER_DUVIR", 14}},
+        .itemLevels = {{"CHARACTER_FOX", 6}, {"CHARACTER_DUVIR", 2}}});
   ShopDataManager::Instance()->TryGetItem("GLOVES_BOXING")->ComingSoon = true;
   Tap("CharactersTab", 1);
   Look("characters");
@@ -106,6 +106,11 @@ TEST_P(ShopScreens, Characters) {
   Play("wait 3");
   Look("info-upgraded");
   Tap("ItemCloseButton");
+  Tap("CHARACTER_DUVIR", 1);
+  Tap("ItemUpgradeButton", 0.3);
+  Watch("stage-upgrade", {1, 1.5, 1.5});
+  Play("wait 5");
+  Tap("ItemCloseButton");
 
   Tap("HeadwearGroupButton", 1);
   Tap("CLOTHING_HAT_VIKING", 1);
@@ -129,6 +134,9 @@ TEST_P(ShopScreens, Characters) {
 
 TEST_P(ShopScreens, Shop) {
   Open({.gems = 1000, .lives = 1});
+  Tap("CharactersTab", 1);
+  Tap("CHARACTER_PENGUIN", 1);
+  Look("unlock-notice");
   Tap("ShopTab", 1);
   Look("shop");
   TapCentre("DAILY DEALS info");
@@ -183,8 +191,14 @@ TEST_P(ShopScreens, Shop) {
   Look("present-open");
   Tap("RewardCloseButton", 1);
 
+  Tap("BuyLivesButton", 1.5);
+  Tap("LIVES_REFILL", 1);
+  Tap("PurchaseButton", 5);
+  Tap("LIVES_VIDEO", 0.5);
+  Look("max-lives");
+
   Console().Arrange({.gems = 3});
-  Play("wait 2");
+  Tap("ShopTab", 1.5);
   Tap("PRESENT_1", 1);
   Tap("PurchaseButton", 1);
   Look("refused-for-gems");
