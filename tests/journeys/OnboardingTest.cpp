@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "game/character/ActiveCharacterManager.h"
 #include "game/run/Messages.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
@@ -9,6 +11,7 @@
 #include "journeys/Journey.h"
 #include "services/backend/BackendConnection.h"
 #include "services/backend/BackendConsole.h"
+#include "support/DriveProcess.h"
 
 namespace Pelmar::Testing {
 namespace {
@@ -60,8 +63,9 @@ class Onboarding : public Journey {
 };
 
 TEST_F(Onboarding, LeadsThroughFourStagesWithAFailedAttemptAtEachLevel) {
-  StartAtStage(1);
-  Play("until scene Run \n until text Welcome 4");
+  Start();
+  // The practice slope comes first; a player may leave it at once.
+  Play("until text SKIP 10 \n tap object SkipTutorialButton \n until scene Run \n until text Welcome 4");
   Crash();
   Play("until scene Run");
   for (int waited = 0; !Shows("Hold your phone") && waited < 40; ++waited) {
@@ -204,11 +208,22 @@ std::vector<Interruption> Interruptions() {
 
 class InterruptedOnboarding : public Onboarding, public ::testing::WithParamInterface<Interruption> {};
 
+/// The game is killed without warning, as a phone's system would.
 TEST_P(InterruptedOnboarding, StillReachesTheFreeMap) {
   StartAtStage(GetParam().stage);
-  for (const char* step : GetParam().steps) Play(step);
+  Quit();
+  {
+    DriveProcess game({"--data", DataFolder().string()});
+    for (const char* step : GetParam().steps) {
+      std::istringstream lines{std::string(step)};
+      for (std::string command; std::getline(lines, command);) {
+        ASSERT_THAT(game.Execute(command), ::testing::StartsWith(R"({"ok":true)")) << command;
+      }
+    }
+  }
   Restart();
-  Play("onboard");
+  // That game's clock went on while this one's stood still.
+  Play("clock 3600 \n onboard");
   ExpectFreeMap();
   EXPECT_EQ(Player().GetItemData("CHARACTER_FROG").Level, 2);
 }
