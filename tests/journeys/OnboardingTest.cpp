@@ -115,6 +115,18 @@ TEST_F(Onboarding, LeadsThroughFourStagesWithAFailedAttemptAtEachLevel) {
   Play("play LEVEL_FRESHSNOW_3_DLC \n steer 10 \n tap object PauseButton");
 }
 
+TEST_F(Onboarding, AFailedRunLeavesNothingListeningToTheNext) {
+  StartAtStage(1);
+  Play("until scene Run");
+  std::vector<int> listening;
+  for (int run = 0; run < 3; ++run) {
+    Crash();
+    listening.push_back(*Play("until text \"TAP TO PLAY\" 30 \n wait 0.5 \n stats")["subscriptions"].AsInt());
+  }
+  EXPECT_EQ(listening[1], listening[0]);
+  EXPECT_EQ(listening[2], listening[0]);
+}
+
 TEST_F(Onboarding, TheDriverPlaysItFromAnEmptyFolder) {
   Start();
   EXPECT_EQ(Play("onboard")["runs"].AsInt(), 2);
