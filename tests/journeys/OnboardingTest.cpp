@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/input/Screen.h"
 #include "game/character/ActiveCharacterManager.h"
 #include "game/run/Messages.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
@@ -44,8 +45,23 @@ class Onboarding : public Journey {
     std::vector<std::string> inReach;
     for (const Json& target : screen["targets"].Items()) inReach.push_back(*target["name"].AsString());
     EXPECT_THAT(inReach, ElementsAre(name));
-    for (const Json& text : screen["texts"].Items()) EXPECT_NE(text["overflows"].AsBool(), true) << text.Dump();
+    ExpectTextsFit(screen);
     Play("tap object " + name);
+  }
+
+  static void ExpectTextsFit(const Json& screen) {
+    for (const Json& text : screen["texts"].Items()) EXPECT_NE(text["overflows"].AsBool(), true) << text.Dump();
+  }
+
+  /// Expects every place that a tap can reach to lie in an open hole.
+  void ExpectReachOnlyThroughHoles() {
+    const Json targets = Play("screen")["targets"];
+    EXPECT_FALSE(targets.Items().empty());
+    for (const Json& target : targets.Items()) {
+      const Json::Array& rect = target["rect"].Items();
+      const Vec2 centre(*rect[0].AsFloat() + *rect[2].AsFloat() / 2, 1 - *rect[1].AsFloat() - *rect[3].AsFloat() / 2);
+      EXPECT_TRUE(ScreenMaskInstance::Instance()->IsRaycastLocationValid(centre * Screen::Size())) << target.Dump();
+    }
   }
 
   void Crash() {
@@ -72,6 +88,7 @@ TEST_F(Onboarding, LeadsThroughFourStagesWithAFailedAttemptAtEachLevel) {
     Play("wait 0.5");
     ASSERT_FALSE(Shows("Welcome"));
   }
+  ExpectTextsFit(Play("wait 0.5 \n screen"));
   const auto rider = ActiveCharacterManager::Instance();
   Play("steer 100");
   EXPECT_EQ(rider->MaxSpeedModifierFactor, 3.5f);
@@ -88,10 +105,13 @@ TEST_F(Onboarding, LeadsThroughFourStagesWithAFailedAttemptAtEachLevel) {
   EXPECT_EQ(Player().Gear(), "GEAR_SNOWBOARD_BASIC");
 
   Play("wait 3");
+  ExpectReachOnlyThroughHoles();
   Refused(std::string("tap object ") + kFirst);
   Play(fmt::format("tap object {} \n until scene Run \n until text OBJECTIVES 2", kSecond));
   Crash();
-  Play("until text \"Look out for trees\" 15 \n ride \n menu \n until text \"upgrade Zider\" 1");
+  ExpectTextsFit(Play("until text \"Look out for trees\" 15 \n wait 0.5 \n screen"));
+  ExpectTextsFit(Play("ride \n wait 8 \n screen"));
+  Play("menu \n until text \"upgrade Zider\" 1");
 
   for (const char* name : {"CharactersTab", "CHARACTER_FROG", "ItemUpgradeButton"}) TapOnly(name);
   Play("wait 8");
