@@ -185,9 +185,15 @@ TEST_F(Onboarding, ARunThatTheBackendRefusesEndsItOnTheMap) {
 }
 
 TEST_F(Onboarding, AnUpgradeThatCannotBePaidIsLeftOut) {
-  StartAtStage(4, {.coins = 0});
-  Play("until scene Menu \n wait 1");
-  ExpectFreeMap();
+  for (const Backend::Arrangement& account :
+       {Backend::Arrangement{.coins = 0}, Backend::Arrangement{.cards = {{"CHARACTER_FROG", 1}}}}) {
+    StartAtStage(4, account);
+    Play("until scene Menu \n wait 1");
+    ExpectFreeMap();
+    EXPECT_EQ(Player().GetItemData("CHARACTER_FROG").Level, 1);
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) std::filesystem::remove_all(entry);
+  }
 }
 
 TEST_F(Onboarding, ARefusedUpgradeLiftsTheMask) {

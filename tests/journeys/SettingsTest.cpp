@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "game/menu/prompts/PushNotificationsManager.h"
 #include "game/menu/settings/SettingsManager.h"
 #include "game/run/GameEngine.h"
 #include "game/run/segments/SegmentScript.h"
@@ -103,6 +104,15 @@ TEST_F(InTheSettings, ARestoreSaysHowItWent) {
   Play("until text Failed! 2");
 }
 
+TEST_F(InTheSettings, ARestoreWithoutAStoreFails) {
+  Start("--account veteran");
+  World::Get<Services::TestStore>().fault = Services::TestStore::Fault::Unavailable;
+  ExpectError("PurchasingUnavailable");
+  OpenSettings();
+  Manager().RestoreMyPurchasesBtnClick();
+  Play("until text Failed! 2 \n wait 0.5 \n tap object RestoreCloseButton");
+}
+
 class PushMessages : public SettingsJourney {
  protected:
   void Answer(const std::string& opener, const std::string& button, const std::string& outcome) {
@@ -147,6 +157,10 @@ TEST_F(PushMessages, EveryFailureEndsInAnErrorThatCanBeClosed) {
     Answer("EnablePushButton", "PushOptInButton", "error!");
     EXPECT_EQ(StateHolder::Instance()->PushRegistrationID(), "");
   }
+  // An answer that comes at once is not covered up by the wait.
+  PushNotificationsManager& prompt = StateHolder::Instance()->PushPopupManager();
+  prompt.optOut();
+  EXPECT_EQ(prompt.textmsg->text, "error");
 }
 
 TEST_F(PushMessages, AreOfferedAfterTheTutorialAndThenAfterThreeStartsAndADay) {
