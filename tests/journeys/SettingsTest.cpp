@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Screen.h"
 #include "engine/render/RenderSystem.h"
+#include "game/menu/prompts/NewsPopupManager.h"
 #include "game/menu/prompts/PushNotificationsManager.h"
 #include "game/menu/settings/SettingsManager.h"
 #include "game/run/GameEngine.h"
@@ -231,6 +232,22 @@ TEST_F(Prompts, NewsShowsUntilItIsClosed) {
   Restart();
   Play("until scene Menu \n wait 2");
   EXPECT_FALSE(Shows("Unicorns!"));
+}
+
+TEST_F(Prompts, NewsWaitsForTheQuestionAboutNotifications) {
+  const auto newsIsUp = [] {
+    return ActiveScene().GetAllInChildren<NewsPopupManager>(Inactive::Include).at(0)->newsPopup->ActiveSelf();
+  };
+  Start("--account veteran --set NEWS_TEXT=Unicorns!");
+  Play("until text Unicorns!");
+  SessionStatisticsV2::Instance().PersistentStorage().SetBool(
+      Constants::SessionStats::Tutorial::CompletedDuringLastSession, true);
+  Restart();
+  Play("until scene Menu \n wait 2");
+  EXPECT_TRUE(Offers("PushOptInButton"));
+  EXPECT_FALSE(newsIsUp());
+  Play("tap object PushNotNowButton \n until text Unicorns! 2 \n wait 1");
+  EXPECT_TRUE(Offers("NewsShopButton"));
 }
 
 TEST_F(Prompts, TheSixthWinAsksForARating) {
