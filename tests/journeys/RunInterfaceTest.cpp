@@ -171,6 +171,7 @@ TEST_F(RunInterface, ASkipIsBoughtLandsAndRidesOn) {
   EXPECT_EQ(ExpectShownIsStored()["coins"].AsInt(), 80);
 
   LandAndRideOn();
+  EXPECT_NEAR(ActiveCharacterManager::Instance()->CharacterControllerPosition().y, -25, 0.5) << "on the lower ground";
   Play("steer " + std::to_string(Distance() + 250));
   EXPECT_FALSE(Shows("TAP TO CONTINUE"));
   Play("ride 0\nwait 5");
