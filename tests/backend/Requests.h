@@ -89,6 +89,57 @@ inline Services::SocialLeaderboardDataRequest Board(const Backend::Level& level)
           .scriptData = Json::Object{{"GLOBAL_LEADERBOARD_DATA", true}}};
 }
 
+/// A request that must get an error whose text holds `error`, and change nothing.
+struct BadInput {
+  std::string text;
+  std::string error;
+};
+
+/// Malformed, oversized, unknown, mistyped and forged requests from the device with `secret`, which has just logged in.
+inline std::vector<BadInput> BadInputs(const std::string& secret, const Backend::Level& first) {
+  using namespace Services;
+  const auto run = [&](std::string_view key, Json value) {
+    LogEventRequest request = RunEnd(first, 3);
+    request.attributes.Set(key, std::move(value));
+    return SignedText(Wrap(request, secret));
+  };
+  const auto envelope = [&](std::string_view key, Json value) {
+    return ToJson(Wrap(AccountDetailsRequest{}, secret)).Set(key, std::move(value)).Dump();
+  };
+  const auto altered = [&](std::string_view key, Json value) {  // after it was signed
+    Protocol::Envelope request = Wrap(RunEnd(first, 3), secret);
+    Protocol::Sign(request);
+    request.data.Set("attributes", Json(request.data["attributes"]).Set(key, std::move(value)));
+    return ToJson(request).Dump();
+  };
+  return {
+      {"", "not a JSON object"},
+      {"[1]", "not a JSON object"},
+      {R"({"id": "\xff)", "not a JSON object"},
+      {std::string(5000, '['), "not a JSON object"},
+      {envelope("padding", std::string(Protocol::kMaxRequestBytes, 'x')), "too large"},
+      {envelope("id", "1"), "id is malformed"},
+      {envelope("secret", "' OR 1=1 --"), "secret is malformed"},
+      {envelope("secret", Protocol::RandomHex(Protocol::kSecretBytes)), "Not logged in"},
+      {envelope("type", "Arrange"), "Unknown request"},
+      {envelope("data", 3), "\"data\" must be an object"},
+      {SignedText(Wrap(LogEventRequest("FREE_GEMS"), secret)), "Unknown event"},
+      {run("COINS_COLLECTED_ATTR", -1), "COINS_COLLECTED_ATTR"},
+      {run("COINS_COLLECTED_ATTR", "7"), "COINS_COLLECTED_ATTR"},
+      {run("RUN_DISTANCE_ATTR", std::int64_t{1} << 40), "RUN_DISTANCE_ATTR"},
+      {run("RUN_DURATION_ATTR", 1e300), "RUN_DURATION_ATTR"},
+      {run("LEVEL_SHORTCODE_ATTR", "../economy"), "Unknown level"},
+      {run("GLOVES_SLOT_ATTR", Json()), "GLOVES_SLOT_ATTR"},
+      {altered("COINS_COLLECTED_ATTR", 50), "integrity value is wrong"},
+      {SignedText(Wrap(BuyVirtualGoodsRequest{1, "GLOVES_MITTENS", -1}, secret)), "quantity"},
+      {SignedText(Wrap(Special("COINS", "PRESENT_1"), secret)), "Unknown item"},
+      {SignedText(Wrap(SocialConnectRequest{"test.1001.forged"}, secret)), "could not be verified"},
+      {SignedText(Wrap(StoreReceiptRequest{"forged", R"({"orderId": "1", "productId": "gems_pack_3"})"}, secret)),
+       "could not be verified"},
+      {SignedText(Wrap(SocialLeaderboardDataRequest{"V2"}, secret)), "Unknown leaderboard"},
+  };
+}
+
 /// An account that can afford EveryRequest.
 inline Backend::Arrangement WellOff(const Backend::Rules& rules) {
   Backend::Arrangement arrangement = Backend::Arrangement::Veteran();

@@ -70,39 +70,10 @@ TEST_F(ServiceTest, RequestsThatShareACommitStayApart) {
 
 TEST_F(ServiceTest, BadInputGetsAClearErrorAndChangesNothing) {
   Arrange(Arrangement::Veteran());
-  const auto run = [&](std::string_view key, Json value) {
-    LogEventRequest request = RunEnd(path[0], 3);
-    request.attributes.Set(key, std::move(value));
-    return SignedText(Wrap(request, secret));
-  };
-  const auto envelope = [&](std::string_view key, Json value) {
-    return ToJson(Wrap(AccountDetailsRequest{}, secret)).Set(key, std::move(value)).Dump();
-  };
-  const std::pair<std::string, const char*> cases[] = {
-      {"", "not a JSON object"},
-      {"[1]", "not a JSON object"},
-      {R"({"id": "\xff)", "not a JSON object"},
-      {std::string(5000, '['), "not a JSON object"},
-      {envelope("padding", std::string(Protocol::kMaxRequestBytes, 'x')), "too large"},
-      {envelope("id", "1"), "id is malformed"},
-      {envelope("secret", "' OR 1=1 --"), "secret is malformed"},
-      {envelope("secret", Protocol::RandomHex(Protocol::kSecretBytes)), "Not logged in"},
-      {envelope("type", "Arrange"), "Unknown request"},
-      {envelope("data", 3), "\"data\" must be an object"},
-      {SignedText(Wrap(LogEventRequest("FREE_GEMS"), secret)), "Unknown event"},
-      {run("COINS_COLLECTED_ATTR", -1), "COINS_COLLECTED_ATTR"},
-      {run("COINS_COLLECTED_ATTR", "7"), "COINS_COLLECTED_ATTR"},
-      {run("RUN_DISTANCE_ATTR", std::int64_t{1} << 40), "RUN_DISTANCE_ATTR"},
-      {run("RUN_DURATION_ATTR", 1e300), "RUN_DURATION_ATTR"},
-      {run("LEVEL_SHORTCODE_ATTR", "../economy"), "Unknown level"},
-      {run("GLOVES_SLOT_ATTR", Json()), "GLOVES_SLOT_ATTR"},
-      {SignedText(Wrap(BuyVirtualGoodsRequest{1, "GLOVES_MITTENS", -1}, secret)), "quantity"},
-      {SignedText(Wrap(Special("COINS", "PRESENT_1"), secret)), "Unknown item"},
-      {SignedText(Wrap(SocialConnectRequest{"test.1001.forged"}, secret)), "could not be verified"},
-      {SignedText(Wrap(SocialLeaderboardDataRequest{"V2"}, secret)), "Unknown leaderboard"},
-  };
   const std::string before = Everything();
-  for (const auto& [request, error] : cases) EXPECT_THAT(ErrorText(Post(request)), HasSubstr(error));
+  for (const auto& [request, error] : BadInputs(secret, path[0])) {
+    EXPECT_THAT(ErrorText(Post(request)), HasSubstr(error)) << request.substr(0, 200);
+  }
   EXPECT_EQ(Everything(), before);
 }
 

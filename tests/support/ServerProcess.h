@@ -5,11 +5,19 @@
 
 namespace Pelmar::Testing {
 
-/// A sandbox pelmar-server on loopback, killed without warning when this goes.
+/// A pelmar-server on loopback, killed without warning when this goes.
 class ServerProcess {
  public:
+  struct Options {
+    int port = 0;  ///< 0 for any that is free
+    bool sandbox = true;
+    /// Where its error output goes, added to what is there; empty for the test's own.
+    std::filesystem::path log;
+  };
+
   /// Returns once it listens. Throws std::runtime_error.
-  explicit ServerProcess(const std::filesystem::path& data, int port = 0);
+  ServerProcess(const std::filesystem::path& data, const Options& options);
+  explicit ServerProcess(const std::filesystem::path& data, int port = 0) : ServerProcess(data, {.port = port}) {}
   ServerProcess(const ServerProcess&) = delete;
   ~ServerProcess();
 

@@ -18,9 +18,9 @@ namespace Pelmar::Testing {
 /// A device with a clock of its own: embedded and in lockstep unless told otherwise before it starts.
 class ClientTest : public testing::Test {
  protected:
-  void Host(int port = 0) {
+  void Host(const ServerProcess::Options& chosen = {}) {
     server.reset();
-    server.emplace(folder / "server", port);
+    server.emplace(folder / "server", chosen);
     options.url = server->Url();
     options.lockstep = false;
   }

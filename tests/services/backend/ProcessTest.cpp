@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -26,11 +27,13 @@ struct Tallies {
 
 class ProcessTest : public ClientTest {
  protected:
-  void PauseAtRandom() { std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000)); }
+  std::chrono::microseconds RandomMoment(int most) { return std::chrono::microseconds(random() % most); }
 
-  [[noreturn]] void PlayUntilKilled(Tallies& tallies) {
-    options.lockstep = false;
+  /// On a lossy network the game runs in lockstep, so that the many frames it then needs pass quickly.
+  [[noreturn]] void PlayUntilKilled(Tallies& tallies, NetworkMode network) {
+    options.lockstep = network == NetworkMode::Lossy;
     Restart();
+    Console().SetNetwork(network);
     for (int round = 0; round < 100; ++round) {
       ++tallies.receipts.begun;
       Client().Send(Receipt("GEMS_PACK_1"));
@@ -53,14 +56,15 @@ TEST_F(ProcessTest, AGameKilledAtAnyMomentKeepsEachPurchaseAndRunExactlyOnce) {
   void* shared = mmap(nullptr, sizeof(Tallies), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   Restart();
   for (int round = 0; round < 60; ++round) {
+    const NetworkMode network = round % 2 == 0 ? NetworkMode::Up : NetworkMode::Lossy;
     Console().Arrange({.coins = 0, .gems = 0});
     connection.reset();
     Tallies& tallies = *new (shared) Tallies{};
     const pid_t game = fork();
     ASSERT_GE(game, 0);
-    if (game == 0) PlayUntilKilled(tallies);
+    if (game == 0) PlayUntilKilled(tallies, network);
     while (tallies.receipts.begun == 0) std::this_thread::yield();
-    PauseAtRandom();
+    std::this_thread::sleep_for(RandomMoment(30'000));
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
 
@@ -71,8 +75,8 @@ TEST_F(ProcessTest, AGameKilledAtAnyMomentKeepsEachPurchaseAndRunExactlyOnce) {
     EXPECT_EQ(gemsBought % gemsPerReceipt, 0) << "half a purchase";
     for (const auto& [applied, tally] :
          {std::pair{runs, &tallies.runs}, {packs, &tallies.packs}, {gemsBought / gemsPerReceipt, &tallies.receipts}}) {
-      EXPECT_GE(applied, tally->promised);
-      EXPECT_LE(applied, tally->begun);
+      EXPECT_GE(applied, tally->promised) << round;
+      EXPECT_LE(applied, tally->begun) << round;
     }
   }
   EXPECT_EQ(log, "");
@@ -87,17 +91,91 @@ TEST_F(ProcessTest, AServerKilledAtAnyMomentKeepsEachPurchaseAndRunExactlyOnce) 
   int replies = 0;
   const auto count = [&](const BackendResponse& reply) { replies += !reply.HasErrors(); };
   for (int round = 0; round < kRounds; ++round) {
+    const NetworkMode network = round % 2 == 0 ? NetworkMode::Up : NetworkMode::Lossy;
+    Console().SetNetwork(network);
     Client().Send(Receipt("GEMS_PACK_1"), count);
     Client().Send(Special("COINS", pack.code), count);
     Client().Send(RunEnd(level, 0, 1), count);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 8000);
-    while (std::chrono::steady_clock::now() < end) Client().Update();
-    Host(server->Port());
+    // Through a lossy network little arrives within the first moments.
+    const auto end = std::chrono::steady_clock::now() + RandomMoment(network == NetworkMode::Lossy ? 300'000 : 8'000);
+    while (std::chrono::steady_clock::now() < end) network == NetworkMode::Lossy ? Frame() : Client().Update();
+    Host({.port = server->Port()});
     Settle();
   }
   EXPECT_EQ(replies, 3 * kRounds);
   EXPECT_EQ(Stored("coins"), rules.start.coins + kRounds * (1 + pack.amount));
   EXPECT_EQ(Stored("gems"), rules.start.gems + kRounds * (gemsPerReceipt - pack.gems));
+}
+
+TEST_F(ProcessTest, AStalledServerLetsOtherRequestsEndInTimeAndTakesTheDurableOnesWhenItWakes) {
+  Host();
+  Restart();
+  Ask(DeviceAuthenticationRequest{});
+  kill(server->Id(), SIGSTOP);  // it still takes connections, and never answers
+  Client().Send(RunEnd(level, 0, 3));
+  std::optional<std::string> ended;
+  const double sent = seconds;
+  Client().Send(Special("COINS", pack.code), [&](const BackendResponse& reply) {
+    ended = reply.Errors()["code"].AsString().value_or("");
+    EXPECT_LE(seconds - sent, 10);
+  });
+  while (!ended) {
+    Frame();
+    ASSERT_LT(seconds - sent, 20);
+  }
+  EXPECT_EQ(*ended, "unavailable");
+  EXPECT_FALSE(Client().IsAvailable());
+
+  kill(server->Id(), SIGCONT);
+  Settle();
+  Wait(5);  // for any copy of the run still on its way
+  EXPECT_TRUE(Client().IsAvailable());
+  EXPECT_EQ(Stored("coins"), rules.start.coins + 3);
+  EXPECT_EQ(Stored("gems"), rules.start.gems);
+}
+
+TEST_F(ProcessTest, OnlyASandboxServerTakesTheTestStoresReceiptsAndTheTestLoginsTokens) {
+  for (const bool sandbox : {false, true}) {
+    SCOPED_TRACE(sandbox);
+    Host({.sandbox = sandbox});
+    Restart();
+    Ask(DeviceAuthenticationRequest{});
+    const std::string refusal = sandbox ? "" : "refused";
+    EXPECT_EQ(Ask(Receipt("GEMS_PACK_1"))["error"]["code"].AsString().value_or(""), refusal);
+    EXPECT_EQ(Ask(Connect(0))["error"]["code"].AsString().value_or(""), refusal);
+    EXPECT_EQ(Stored("gems"), rules.start.gems + (sandbox ? gemsPerReceipt : 0));
+  }
+}
+
+TEST_F(ProcessTest, BadInputOverHttpGetsAClearErrorAndChangesNothingAndIsNotLogged) {
+  const std::filesystem::path serverLog = folder / "server.log";
+  Host({.log = serverLog});
+  const std::string secret = Protocol::RandomHex(Protocol::kSecretBytes);
+  httplib::Client web(server->Url());
+  const auto post = [&](const std::string& text) {
+    const auto reply = web.Post(Protocol::kRequestPath, text, "application/json");
+    return reply ? Json::TryParse(reply->body).value_or(Json()) : Json();
+  };
+  post(SignedText(Wrap(DeviceAuthenticationRequest{}, secret)));
+  const auto state = [&] {
+    const Json details = post(SignedText(Wrap(AccountDetailsRequest{}, secret)));
+    const Json& data = details["scriptData"];
+    return Json(Json::Array{details["currency1"], details["currency2"], details["virtualGoods"], data["inventoryStats"],
+                            data["PlayerEquipData"], data["playerLevel"], data["LivesData"]["Lives"],
+                            data["lastPlayedLevel"],
+                            post(SignedText(Wrap(LogEventRequest("V2_LIST_MAP_DATA"), secret)))})
+        .Dump();
+  };
+  const std::string before = state();
+  ASSERT_NE(before.find("CHARACTER_DUVIR"), std::string::npos);
+  for (const auto& [request, error] : BadInputs(secret, level)) {
+    EXPECT_THAT(post(request)["error"]["error"].AsString().value_or(""), testing::HasSubstr(error))
+        << request.substr(0, 200);
+  }
+  EXPECT_EQ(state(), before);
+  server.reset();
+  const std::string logged = Files::Read(serverLog);
+  for (const std::string& kept : {secret, std::string("forged")}) EXPECT_EQ(logged.find(kept), std::string::npos);
 }
 
 TEST_F(ProcessTest, TheServerHandsOutBundlesAndPicturesAndNothingElse) {
