@@ -120,20 +120,25 @@ void Service::Transact(const std::function<void()>& work) {
   Job job{work};
   std::unique_lock lock(mutex);
   waiting.push_back(&job);
-  job.turn.wait(lock, [&] { return job.done || !committing; });
-  if (!job.done) {
+  job.turn.wait(lock, [&] { return job.taken || !committing; });
+  if (!job.taken) {
     const std::vector<Job*> jobs = std::exchange(waiting, {});
+    for (Job* taken : jobs) taken->taken = true;
     committing = true;
     lock.unlock();
     Commit(jobs);
     lock.lock();
     committing = false;
     if (!waiting.empty()) waiting.front()->turn.notify_one();
+    lock.unlock();
+    Sync(jobs);
+    lock.lock();
     for (Job* finished : jobs) {
       finished->done = true;
       finished->turn.notify_one();
     }
   }
+  job.turn.wait(lock, [&] { return job.done; });
   if (job.failure) std::rethrow_exception(job.failure);
 }
 
@@ -153,6 +158,18 @@ void Service::Commit(const std::vector<Job*>& jobs) {
     db.Run("COMMIT");
   } catch (const std::exception&) {
     for (Job* job : jobs) job->failure = std::current_exception();
+  }
+}
+
+// A sync that fails leaves the commit in doubt, so the request is to be sent again. Its repeat is answered from the
+// kept reply once a sync succeeds.
+void Service::Sync(const std::vector<Job*>& jobs) {
+  try {
+    store.Db().SyncLog();
+  } catch (const DatabaseError&) {
+    for (Job* job : jobs) {
+      if (!job->failure) job->failure = std::current_exception();
+    }
   }
 }
 

@@ -53,13 +53,16 @@ class Service {
   struct Job {
     const std::function<void()>& work;
     std::exception_ptr failure;
-    bool done = false;
+    bool taken = false;  ///< into a commit
+    bool done = false;   ///< and on disk
     std::condition_variable turn;
   };
 
-  /// Runs `work` alone, all or nothing. Work that arrives during a commit shares the next one.
+  /// Runs `work` alone, all or nothing, and returns once it is on disk. Work that arrives during a commit shares the
+  /// next one, which need not wait for the disk to take the one before.
   void Transact(const std::function<void()>& work);
   void Commit(const std::vector<Job*>& jobs);
+  void Sync(const std::vector<Job*>& jobs);
   void Undoably(const std::function<void()>& work);
 
   std::string Answer(const Protocol::Envelope& request, const Route& route, std::int64_t now);

@@ -1,6 +1,11 @@
 #include "backend/storage/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "backend/storage/Checkpointer.h"
 
@@ -37,9 +42,19 @@ Database::Database(const std::filesystem::path& file) {
     Check(sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                           nullptr));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
-    RunScript(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32000");
+    RunScript("PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32000");
+    const bool logged = [this] {
+      Rows mode = Query("PRAGMA journal_mode = WAL");
+      return mode.Next() && mode.Text(0) == "wal";
+    }();
+    RunScript(logged ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = FULL");
+    // A read opens the log, creating it if need be. SQLite syncs the log's header itself whenever it starts over.
+    Query("SELECT count(*) FROM sqlite_schema").Next();
+    if (logged) logFile = open(sqlite3_filename_wal(sqlite3_db_filename(connection, "main")), O_RDWR | O_CLOEXEC);
+    if (logged && logFile < 0) throw DatabaseError(std::string("cannot open the log: ") + std::strerror(errno));
   } catch (const DatabaseError&) {
+    if (logFile >= 0) close(logFile);
+    for (const auto& entry : statements) sqlite3_finalize(entry.second);
     sqlite3_close(connection);
     throw;
   }
@@ -48,6 +63,7 @@ Database::Database(const std::filesystem::path& file) {
 
 Database::~Database() {
   checkpointer.reset();
+  if (logFile >= 0) close(logFile);
   for (const auto& entry : statements) sqlite3_finalize(entry.second);
   sqlite3_close(connection);
 }
@@ -79,5 +95,9 @@ void Database::RunScript(const std::string& sql) {
 std::int64_t Database::LastRowId() const { return sqlite3_last_insert_rowid(connection); }
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(connection) == 0; }
+
+void Database::SyncLog() const {
+  if (logFile >= 0 && fdatasync(logFile) != 0) throw DatabaseError(std::string("cannot sync: ") + std::strerror(errno));
+}
 
 }  // namespace Pelmar::Backend

@@ -26,7 +26,11 @@ struct DamagedDatabase : DatabaseError {
   using DatabaseError::DatabaseError;
 };
 
-/// A SQLite file whose commits are on disk when they return. For one thread at a time; throws DatabaseError.
+/// A SQLite file. For one thread at a time, except SyncLog; throws DatabaseError.
+///
+/// With a write-ahead log, a commit returns before the disk has it, so that the wait for the disk can overlap the next
+/// transaction: a commit is durable once a SyncLog that began after it has returned. Without a log, a commit returns
+/// once it is on disk.
 class Database {
  public:
   using Value = std::variant<std::int64_t, std::string_view>;
@@ -59,8 +63,12 @@ class Database {
   std::int64_t LastRowId() const;
   bool InTransaction() const;
 
+  /// Makes every commit so far durable. Any thread may call it, also while another uses the connection.
+  void SyncLog() const;
+
  private:
   sqlite3* connection = nullptr;
+  int logFile = -1;  ///< the write-ahead log, opened for syncing only
   std::unique_ptr<Checkpointer> checkpointer;
   std::map<const char*, sqlite3_stmt*> statements;
 };
