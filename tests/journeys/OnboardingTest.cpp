@@ -82,7 +82,8 @@ TEST_F(Onboarding, LeadsThroughFourStagesWithAFailedAttemptAtEachLevel) {
   Start();
   // The practice slope comes first; a player may leave it at once.
   Play("until text SKIP 10 \n tap object SkipTutorialButton \n until scene Run \n until text Welcome 4");
-  Crash();
+  // Letting go there runs into something before the first star.
+  EXPECT_EQ(Play("steer 80 \n ride 81")["result"].AsString(), "Fail");
   Play("until scene Run");
   for (int waited = 0; !Shows("Hold your phone") && waited < 40; ++waited) {
     Play("wait 0.5");
@@ -108,7 +109,7 @@ TEST_F(Onboarding, LeadsThroughFourStagesWithAFailedAttemptAtEachLevel) {
   ExpectReachOnlyThroughHoles();
   Refused(std::string("tap object ") + kFirst);
   Play(fmt::format("tap object {} \n until scene Run \n until text OBJECTIVES 2", kSecond));
-  Crash();
+  EXPECT_EQ(Play("ride 1")["result"].AsString(), "Fail");
   ExpectTextsFit(Play("until text \"Look out for trees\" 15 \n wait 0.5 \n screen"));
   ExpectTextsFit(Play("ride \n wait 8 \n screen"));
   Play("menu \n until text \"upgrade Zider\" 1");
