@@ -235,7 +235,7 @@ const Interruption kStages[] = {
     {3, {"until scene Menu \n wait 3 \n tap object LEVEL_FRESHSNOW_2_DLC", "until scene Run \n ride"}},
     {4,
      {"until scene Menu \n wait 1 \n tap object CharactersTab \n wait 2 \n tap object CHARACTER_FROG \n wait 1",
-      "tap object ItemUpgradeButton", "wait 1"}}};
+      "tap object ItemUpgradeButton", "wait 1", "wait 7 \n tap object ItemPurchaseButton \n wait 1"}}};
 
 std::vector<Interruption> Interruptions() {
   std::vector<Interruption> all;
