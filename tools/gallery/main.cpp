@@ -67,29 +67,40 @@ void ListsPage(GameObject& root) {
   Background(root, "shop");
   Ribbon(root, "SHOP", Top(0, 80), Tone::Gold);
   const ScrollParts grid = ScrollGrid(root, "Offers", TopBand(140, 600), {218, 280}, 3);
-  for (int i = 0;
-       const char* code : {"GEMS_PACK_1", "GEMS_PACK_2", "GEMS_PACK_3", "COINS_PACK_3", "PRESENT_3", "LIVES"}) {
+  struct Offer {
+    const char *code, *amount, *price;
+  };
+  for (int i = 0; const Offer& offer : {Offer{"GEMS_PACK_1", "80", "$0.99"}, Offer{"GEMS_PACK_2", "500", "$4.99"},
+                                        Offer{"GEMS_PACK_3", "1200", "$9.99"}, Offer{"COINS_PACK_3", "8000", "300"},
+                                        Offer{"PRESENT_3", "Giant", "180"}, Offer{"LIVES", "+5", "15"}}) {
     auto& card = Card(grid.content, {}, i == 5 ? Tone::White : static_cast<Tone>(i));
-    Text(card, "250", TopBand(12, 50, 16), Heading(36));
-    Picture(card, fmt::format("portraits/{}", code), At(0, 14, 130));
-    TextButton(card, "Buy", "$1.99", BottomBand(18, 72, 20), i == 1 ? Tone::Gold : Tone::Green);
+    Text(card, offer.amount, TopBand(12, 50, 16), Heading(36));
+    Picture(card, fmt::format("portraits/{}", offer.code), At(0, 14, 130));
+    const std::string price = i < 3 ? offer.price : std::string(offer.price) + " " + Inline("gems");
+    TextButton(card, "Buy", price, BottomBand(18, 72, 20), i == 1 ? Tone::Gold : Tone::Green);
     if (i++ == 2) Badge(card, "NEW", TopLeft(40, 88, 90));
   }
   Divider(root, "Leaderboard", Top(0, 770));
   const ScrollParts list = ScrollList(DarkPanel(root, BottomBand(30, 490, 30)), "Ranks", Fill(20, 30, 20, 20));
   for (int rank = 1; rank <= 6; ++rank) {
     auto& row = rank == 2 ? Well(list.content, Sized(0, 96)) : DarkWell(list.content, Sized(0, 96));
-    Picture(row, rank <= 3 ? fmt::format("icons/medal_{}", rank) : "", Left(50, 0, 70));
+    // As on the game's boards: a medal for the first three, the place itself after them.
+    if (rank <= 3) {
+      Picture(row, fmt::format("icons/medal_{}", rank), Left(50, 0, 70));
+    } else {
+      Text(row, std::to_string(rank), Left(50, 0, 84, 50), Heading(34).OneLine());
+    }
     Avatar(row, Left(135, 0, 76));
-    const Type name = rank == 2 ? Body(32) : Pale(32);
-    Text(row, rank == 3 ? "A rider with a very, very long name indeed" : "Zider", Fill(190, 0, 150, 0),
-         name.Left().OneLine());
+    const Type name = (rank == 2 ? Body(32) : Pale(32)).Left().Name();
+    Text(row, rank == 3 ? "A rider with a very, very long name indeed" : "Zider", Fill(190, 0, 150, 0), name);
     Text(row, fmt::format("{}m", 990 - rank * 77), Right(90, 0, 130), Heading(34).In(kYellow).Right());
   }
 }
 
 void PopupPage(GameObject& root) {
   Background(root, "village");
+  // The confetti bursts behind the panel, as a popup's does in the game.
+  Confetti(root, At(0, 380)).onEnable = true;
   const PopupParts popup = Popup(root, "Prize", "LEVEL COMPLETE", At(0, 130, 640, 840));
   Sunburst(popup.body, At(0, 10, 480), kSky);
   Stars(popup.body, Top(0, 70), 120, 2, StarShape::Arch);
@@ -99,16 +110,16 @@ void PopupPage(GameObject& root) {
   IconButton(buttons, "Again", "glyphs/replay", Sized(100, 0));
   TextButton(buttons, "Double", "DOUBLE MY PRIZE", Sized(380, 0), Tone::Purple, "glyphs/video");
   Picture(root, "mascot/yeti_wave", BottomLeft(140, 120, 230));
-  Bubble(root, "Tap the present to see what is inside!", BottomRight(270, 270, 480, 130), -170);
-  Stars(root, BottomRight(220, 90), 56, 1);
-  PlatedText(root, Top(0, 30, 420, 70), Heading(34)).text = "NEW BEST: 24.31s";
-  Confetti(root, At(0, 380)).onEnable = true;
+  Bubble(root, "Tap the present to see what is inside!", BottomLeft(400, 320, 440, 130), -160);
+  Stars(root, BottomRight(150, 90), 56, 2);
+  PlatedText(root, Top(0, 44, 400, 60), Heading(32)).text = "NEW BEST: 24.31s";
 }
 
 void SectionsPage(GameObject& root) {
   Background(root, "stage");
   Bob(Picture(root, "title/logo", Top(0, 170, 460, 300)));
   Picture(root, "ui/podium", Top(0, 440));
+  Picture(root, "title/rider", Top(0, 392, 170));
   auto& menu = Column(root, TopRight(70, 200, 100, 320));
   Pulse(IconButton(menu, "Camera", "glyphs/camera", {}, Tone::Gold));
   IconButton(menu, "Settings", "glyphs/settings", {});

@@ -48,6 +48,12 @@ Type Type::OneLine() const {
   return type;
 }
 
+Type Type::Name() const {
+  Type type = OneLine();
+  type.style.minSize = std::max(type.style.minSize, type.style.size * 0.85f);
+  return type;
+}
+
 Type Heading(float size) {
   Type type = Plain(size, kWhite);
   type.style.outlineWidth = 1.4f + size * 0.055f;

@@ -41,6 +41,9 @@ struct Type {
   Type Top() const;
   /// For names: shrinks, then ends on three dots.
   Type OneLine() const;
+  /// For a player's name among others: one line that shrinks only a little, so that a long name doesn't stand out
+  /// smaller than the rest, then ends on three dots.
+  Type Name() const;
 
   Engine::TextStyle style;
   Color color;

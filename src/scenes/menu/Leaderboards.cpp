@@ -22,7 +22,7 @@ LeaderboardEntryView& EntryTemplate(GameObject& root) {
   view.userpic = Avatar(root, portrait);
   view.userpicContainer = view.userpic->Object().Parent();
 
-  view.name = Text(root, "", Fill(166, 0, 140, 0), Body(28).Left().OneLine());
+  view.name = Text(root, "", Fill(166, 0, 140, 0), Body(28).Left().Name());
   Type score = Body(30).Right();
   score.style.lineHeight = 1;
   view.score = Text(root, "", Right(76, 0, 120, 72), score);
