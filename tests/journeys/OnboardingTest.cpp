@@ -150,7 +150,9 @@ TEST_F(Onboarding, AFailedRunLeavesNothingListeningToTheNext) {
 
 TEST_F(Onboarding, TheDriverPlaysItFromAnEmptyFolder) {
   Start();
+  Play("until scene TutorialScene 1");
   EXPECT_EQ(Play("onboard")["runs"].AsInt(), 2);
+  EXPECT_FALSE(Hub().LocalData().TutorialMode.Value()) << "the practice slope was ridden to its end";
   ExpectFreeMap();
   Restart();
   EXPECT_EQ(Play("until scene Menu \n onboard")["runs"].AsInt(), 0);

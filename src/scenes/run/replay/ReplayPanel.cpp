@@ -12,9 +12,10 @@ using namespace Kit;
 
 constexpr float kButtonY = 80;
 
-/// Little lies over the replay, and nothing where the rider comes down.
+/// Little lies over the replay, and nothing where the rider comes down. The message keeps clear of the card that
+/// tells where a shared video went.
 void BuildChoice(GameObject& page, RecPanelManager& panel) {
-  panel.message = Text(page, "", Top(0, 184, 660, 84), Heading(34));
+  panel.message = Text(page, "", Top(0, 254, 660, 84), Heading(34));
   panel.renderButton =
       TextButton(page, "MakeVideoButton", "MAKE VIDEO", Bottom(0, kButtonY, 420, 100), Tone::Green, "glyphs/video");
 }
