@@ -4,9 +4,11 @@
 #include "engine/ui/Modifiers.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
+#include "game/extras/replay/AudioRecorder.h"
 #include "game/extras/replay/ImageRecorder.h"
 #include "game/extras/replay/RecObjectManager.h"
 #include "game/extras/replay/RecordingManager.h"
+#include "game/extras/replay/Timeline.h"
 #include "game/extras/replay/recordedObject.h"
 #include "support/WorldTest.h"
 
@@ -83,6 +85,31 @@ TEST_F(TrackObjectReplay, PlaysAChangeOfAnimationOnceWhereItHappened) {
   manager.Replay(stamps[1]);
   manager.Replay(stamps[12]);
   EXPECT_EQ(animator.CurrentState(), AnimatorId("Cheer")) << "and is played again in the next lap";
+}
+
+using ReplayWithoutParts = WorldTest;
+
+TEST_F(ReplayWithoutParts, PosesWhatIsThereAndSkipsTheRest) {
+  Timeline& timeline = Instantiate([](GameObject& root) -> Timeline& { return root.Add<Timeline>(); });
+  GameObject& hips = Instantiate([](GameObject&) {});
+  timeline.ReplayDummys = {Ref<GameObject>(), hips};
+  Frame from, to;
+  from.Positions = {Vec3(0), Vec3(0)};
+  to.Positions = {Vec3(4), Vec3(2, 0, 0)};
+  from.Rotations = to.Rotations = {kNoRotation, kNoRotation};
+  expectedErrors = 1;  // the missing dummy is reported
+  timeline.RecImplementation(from, to, 0.5f);
+  EXPECT_EQ(hips.Position(), Vec3(1, 0, 0));
+
+  RecordingManager& recorder =
+      Instantiate([](GameObject& root) -> RecordingManager& { return root.Add<RecordingManager>(); });
+  EXPECT_NO_THROW(recorder.ResetTrail()) << "without a trail";
+
+  AudioRecorder& sound = Instantiate([](GameObject& root) -> AudioRecorder& { return root.Add<AudioRecorder>(); });
+  EXPECT_TRUE(sound.GetRecSamples(5).empty()) << "nothing was captured";
+  sound.timeline = {{{0.1f}, 3}, {{0.2f}, 7}};
+  EXPECT_EQ(sound.GetRecSamples(5), std::vector<float>{0.2f});
+  EXPECT_EQ(sound.GetRecSamples(9), std::vector<float>{0.1f}) << "none so late: the first";
 }
 
 class VideoIntro : public WorldTest {
