@@ -1,22 +1,28 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/AssetSource.h"
+#include "engine/core/Log.h"
 
 namespace Pelmar::Engine {
 namespace {
 
+void Premultiply(std::span<std::uint8_t> pixels) {
+  for (std::size_t at = 0; at < pixels.size(); at += Image::kChannels) {
+    const unsigned alpha = pixels[at + 3];
+    if (alpha == 255) continue;
+    for (std::size_t i = at; i < at + 3; ++i) pixels[i] = static_cast<std::uint8_t>((pixels[i] * alpha + 127) / 255);
+  }
+}
+
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) {
   std::vector<std::uint8_t> result(straight.begin(), straight.end());
-  for (std::size_t at = 0; at < result.size(); at += Image::kChannels) {
-    const unsigned alpha = result[at + 3];
-    if (alpha == 255) continue;
-    for (std::size_t i = at; i < at + 3; ++i) result[i] = static_cast<std::uint8_t>((result[i] * alpha + 127) / 255);
-  }
+  Premultiply(result);
   return result;
 }
 
@@ -38,9 +44,22 @@ TexturePtr Texture::Load(AssetSource& source, std::string_view file) {
   return std::make_shared<Texture>(Image::DecodePng(source.Read(file), file));
 }
 
+Image Texture::Copy() const {
+  if (format != Format::Rgba) return {};
+  if (pixels.empty()) return readAgain ? readAgain() : Image{};
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.pixels = pixels;
+  return image;
+}
+
 float Texture::AlphaAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return 0;
-  return pixels[(static_cast<std::size_t>(y) * width + x + 1) * BytesPerPixel() - 1] / 255.0f;
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const std::size_t at = static_cast<std::size_t>(y) * width + x;
+  if (!pixels.empty()) return pixels[(at + 1) * BytesPerPixel() - 1] / 255.0f;
+  if (opaque) return 1;
+  return at < alphas.size() ? alphas[at] / 255.0f : 0;
 }
 
 void Texture::Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes) {
@@ -83,6 +102,15 @@ void Texture::BindStorage() const {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (pixels.empty() && readAgain) {
+    try {
+      Image again = readAgain();
+      if (again.width != width || again.height != height) throw std::runtime_error("it changed its size");
+      pixels = std::move(again.pixels);
+    } catch (const std::exception& error) {
+      Log::Error(fmt::format("A picture could not be read again: {}", error.what()));
+    }
+  }
   staleFrom = 0;
   staleTo = pixels.empty() ? 0 : height;
 }
@@ -92,7 +120,11 @@ void Texture::SendStaleRows() const {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel();
   const auto stale = Pixels().subspan(staleFrom * rowBytes, rows * rowBytes);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (format == Format::Rgba) {
+  if (readAgain) {
+    Premultiply(pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    std::vector<std::uint8_t>().swap(pixels);
+  } else if (format == Format::Rgba) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     Premultiplied(stale).data());
   } else {
@@ -100,6 +132,20 @@ void Texture::SendStaleRows() const {
   }
   if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   staleFrom = staleTo = 0;
+}
+
+void Texture::KeepOnlyAlpha(std::function<Image()> read) {
+  if (format != Format::Rgba || pixels.empty()) return;
+  const std::size_t count = pixels.size() / Image::kChannels;
+  std::vector<std::uint8_t> kept(count);
+  opaque = true;
+  for (std::size_t at = 0; at < count; ++at) {
+    kept[at] = pixels[at * Image::kChannels + 3];
+    opaque = opaque && kept[at] == 255;
+  }
+  alphas = opaque ? std::vector<std::uint8_t>() : std::move(kept);
+  std::vector<std::uint8_t>().swap(pixels);
+  readAgain = std::move(read);
 }
 
 }  // namespace Pelmar::Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -38,9 +39,16 @@ class Texture {
   int Width() const { return width; }
   int Height() const { return height; }
   Format PixelFormat() const { return format; }
+  /// Empty once a picture that can be read again is on the GPU: see Copy().
   std::span<const std::uint8_t> Pixels() const { return pixels; }
+  /// The picture, read again if need be. Empty for an Alpha texture.
+  Image Copy() const;
   /// 0 to 1; 0 outside the picture.
   float AlphaAt(int x, int y) const;
+
+  /// For a picture that can be read again, such as a file: from now on memory keeps only its alpha, for hit tests
+  /// (none when it is opaque), and `readAgain` gives the pixels back whenever the GPU's copy is made.
+  void KeepOnlyAlpha(std::function<Image()> readAgain);
 
   /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
@@ -64,7 +72,11 @@ class Texture {
   int height;
   Format format = Format::Rgba;
   TextureOptions options;
-  std::vector<std::uint8_t> pixels;
+  mutable std::vector<std::uint8_t> pixels;
+  std::function<Image()> readAgain;
+  /// Once only the GPU has the pixels; empty for an opaque picture.
+  std::vector<std::uint8_t> alphas;
+  bool opaque = false;
   mutable int staleFrom = 0;
   mutable int staleTo = 0;
 };

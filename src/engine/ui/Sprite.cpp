@@ -34,8 +34,11 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
   const auto side = [&entry](std::size_t index) { return entry["border"].At(index).AsFloat().value_or(0); };
   const float pixelsPerUnit = entry["pixelsPerUnit"].AsFloat().value_or(0);
   try {
-    return Sprite::FromImage(Image::Load(file), std::string(name), {side(0), side(1), side(2), side(3)},
-                             pixelsPerUnit > 0 ? pixelsPerUnit : Sprite::kPixelsPerUnit);
+    SpritePtr sprite = Sprite::FromImage(Image::Load(file), std::string(name), {side(0), side(1), side(2), side(3)},
+                                         pixelsPerUnit > 0 ? pixelsPerUnit : Sprite::kPixelsPerUnit);
+    // The art stays on disk: most of it waits on hidden screens, and the GPU keeps its own copy.
+    sprite->GetTexture()->KeepOnlyAlpha([file] { return Image::Load(file); });
+    return sprite;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Sprite {}: {}", name, error.what()));
     return nullptr;

@@ -37,10 +37,9 @@ class Sheet {
 
   void DrawSprites(const TextLayout& layout) {
     for (const auto& [item, position, size] : layout.items) {
-      if (!item.sprite || item.sprite->GetTexture()->Pixels().empty()) continue;
-      const Texture& texture = *item.sprite->GetTexture();
-      Image whole(texture.Width(), texture.Height());
-      std::ranges::copy(texture.Pixels(), whole.pixels.begin());
+      if (!item.sprite) continue;
+      const Image whole = item.sprite->GetTexture()->Copy();
+      if (whole.Empty()) continue;
       const glm::ivec2 extent = glm::max(Vec2(item.advance, 1) * size, 1.0f);
       const Image icon = whole.Resized(extent.x, extent.y);
       const glm::ivec2 corner = PixelAt(position) - extent / 2;

@@ -9,6 +9,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldBendController.h"
+#include "engine/render/gl/GpuObject.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"
@@ -140,6 +141,33 @@ TEST_F(PictureTest, ARenderTextureIsUprightAndKeepsItsTransparency) {
   sign.Add<SpriteRenderer>(preview.targetTexture, Vec2(10));
   EXPECT_EQ(Seen({0, 2.7f, 10}), kRed);
   EXPECT_EQ(Seen({0, -2.7f, 10}), kBlue);
+}
+
+TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainWhenItsCopyIsLost) {
+  Image red(4, 4);
+  for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
+  red.At(3, 0)[3] = 51;
+  int reads = 0;
+  const auto texture = std::make_shared<Texture>(red);
+  texture->KeepOnlyAlpha([&] {
+    ++reads;
+    return red;
+  });
+  EXPECT_TRUE(texture->Pixels().empty());
+  EXPECT_FLOAT_EQ(texture->AlphaAt(0, 0), 1);
+  EXPECT_FLOAT_EQ(texture->AlphaAt(3, 0), 0.2f);
+  EXPECT_FLOAT_EQ(texture->AlphaAt(4, 0), 0);
+  EXPECT_EQ(texture->Copy(), red);
+
+  camera.backgroundColor = kBlue;
+  GameObject& sign = GameObject::Create();
+  sign.SetPosition({0, 0, 10});
+  sign.Add<SpriteRenderer>(texture, Vec2(10));
+  EXPECT_EQ(Seen({0, -2, 10}), kRed);
+  Gl::GpuObject::ReleaseAll();
+  EXPECT_EQ(Seen({0, -2, 10}), kRed);
+  EXPECT_EQ(reads, 3);
+  EXPECT_TRUE(texture->Pixels().empty());
 }
 
 TEST_F(PictureTest, CanvasesGoBehindTheWorldOrInFrontOfIt) {
