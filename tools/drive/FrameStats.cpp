@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <numeric>
 
 #include "engine/core/Log.h"
 #include "engine/host/HeadlessHost.h"
@@ -29,7 +30,8 @@ Json Spread(std::vector<float> samples) {
   const auto at = [&samples](std::size_t percent) {
     return samples.empty() ? 0 : Rounded(samples[(samples.size() * percent + 99) / 100 - 1]);
   };
-  return Json::Object{{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
+  const double sum = std::accumulate(samples.begin(), samples.end(), 0.0);
+  return Json::Object{{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}, {"sum", Rounded(sum)}};
 }
 
 double MebibytesOf(std::string_view field) {
