@@ -41,7 +41,8 @@ Journey::Journey() {
 Journey::~Journey() {
   Quit();
   Log::SetSink({});
-  for (const Expected& expected : expectedErrors) EXPECT_TRUE(expected.seen) << "never logged: " << expected.text;
+  for (const Expected& expected : expectedErrors)
+    EXPECT_TRUE(expected.seen || !expected.required) << "never logged: " << expected.text;
   if (HasFailure()) fmt::print(stderr, "The log ends:\n{}\n", fmt::join(lastLines, "\n"));
 }
 
@@ -96,6 +97,8 @@ Json Journey::ExpectShownIsStored() {
 }
 
 void Journey::ExpectError(std::string text) { expectedErrors.push_back({std::move(text)}); }
+
+void Journey::AllowError(std::string text) { expectedErrors.push_back({std::move(text), false, false}); }
 
 void Journey::ExpectNotLogged(std::string text) { unwanted.push_back(std::move(text)); }
 

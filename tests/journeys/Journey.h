@@ -38,6 +38,8 @@ class Journey : public ::testing::Test {
   Json ExpectShownIsStored();
   /// Allows errors that contain `text` from now on, and requires at least one.
   void ExpectError(std::string text);
+  /// Allows errors that contain `text` from now on, without requiring one.
+  void AllowError(std::string text);
   /// Fails the test if any line of the log contains `word` as a word from now on.
   void ExpectNotLogged(std::string word);
 
@@ -48,6 +50,7 @@ class Journey : public ::testing::Test {
   struct Expected {
     std::string text;
     bool seen = false;
+    bool required = true;
   };
 
   void Launch();

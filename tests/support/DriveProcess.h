@@ -21,6 +21,8 @@ class DriveProcess {
   std::string Execute(const std::string& command);
   /// SIGKILL, and waits until it has gone.
   void Kill();
+  /// The process, for a signal from another thread; 0 once it has been killed.
+  pid_t Id() const { return id; }
 
  private:
   pid_t id = 0;

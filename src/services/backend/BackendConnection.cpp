@@ -84,6 +84,10 @@ void BackendConnection::StartEmbedded(const fs::path& folder) {
     options.log("The saved progress was unreadable and is now " + Files::SetAside(service.databaseFile).string());
     if (const fs::path journal = folder / "backend.sqlite-wal"; fs::exists(journal)) Files::SetAside(journal);
     embedded = std::make_unique<Backend::Service>(service);
+  } catch (const Backend::DatabaseError& error) {
+    // Starting afresh would hide the player's progress, and might overwrite it once the file can be opened again.
+    throw Backend::DatabaseError(
+        fmt::format("The saved progress in {} can't be opened: {}", service.databaseFile.string(), error.what()));
   }
   LinkPictures(options.contentFolder, folder / "pictures");
   pictureHost = FileAddress(folder / "pictures");

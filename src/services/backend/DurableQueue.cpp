@@ -19,15 +19,27 @@ std::vector<Protocol::Envelope> DurableQueue::Load() {
   std::vector<Protocol::Envelope> requests;
   for (const auto& [number, file] : numbered) {
     lastNumber = number;
-    auto request = FromJson<Protocol::Envelope>(Json::TryParse(Files::Read(file)).value_or(Json()));
-    if (Protocol::IsHex(request.id, Protocol::kIdBytes)) {
-      files[request.id] = file;
-      requests.push_back(std::move(request));
-    } else {
+    if (auto request = Read(file)) {
+      files[request->id] = file;
+      requests.push_back(*std::move(request));
+      continue;
+    }
+    try {
       log("An unreadable request was set aside as " + Files::SetAside(file).string());
+    } catch (const Files::Error& error) {
+      log(error.what());  // it stays where it is, and is passed over at each start
     }
   }
   return requests;
+}
+
+std::optional<Protocol::Envelope> DurableQueue::Read(const fs::path& file) {
+  try {
+    auto request = FromJson<Protocol::Envelope>(Json::TryParse(Files::Read(file)).value_or(Json()));
+    if (Protocol::IsHex(request.id, Protocol::kIdBytes)) return request;
+  } catch (const Files::Error&) {
+  }
+  return std::nullopt;
 }
 
 bool DurableQueue::Add(Protocol::Envelope request) {

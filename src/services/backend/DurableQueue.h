@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class DurableQueue {
   void Remove(const std::string& id);
 
  private:
+  /// Absent when the file can't be read or holds no request.
+  static std::optional<Protocol::Envelope> Read(const std::filesystem::path& file);
+
   std::filesystem::path folder;
   std::function<void(const std::string&)> log;
   std::map<std::string, std::filesystem::path> files;

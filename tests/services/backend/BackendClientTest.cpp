@@ -150,6 +150,26 @@ TEST_F(ClientTest, UnreadableFilesAreSetAside) {
   EXPECT_TRUE(fs::exists(home / "backend.sqlite.damaged"));
 }
 
+TEST_F(ClientTest, AFolderInPlaceOfARequestIsPassedOverAndOneInPlaceOfTheDatabaseIsNamed) {
+  const fs::path home = options.dataFolder / "backend";
+  fs::create_directories(home / "queue" / "1.json" / "inside");
+  Restart();
+  EXPECT_FALSE(Ask(DeviceAuthenticationRequest{}).Has("error"));
+  EXPECT_THAT(log, HasSubstr("1.json"));
+  EXPECT_TRUE(fs::exists(home / "queue" / "1.json.damaged" / "inside"));
+
+  connection.reset();
+  fs::remove(home / "backend.sqlite");
+  fs::create_directories(home / "backend.sqlite" / "inside");
+  try {
+    Restart();
+    ADD_FAILURE() << "started without its database";
+  } catch (const std::exception& error) {
+    EXPECT_THAT(error.what(), HasSubstr((home / "backend.sqlite").string() + " can't be opened"));
+  }
+  EXPECT_TRUE(fs::exists(home / "backend.sqlite" / "inside"));
+}
+
 TEST_F(ClientTest, TheSeedAndTheClockDecideTheEmbeddedBackend) {
   std::int64_t now = 1'000'000;
   options.wallClock = [&] { return now; };
