@@ -92,7 +92,8 @@ Row Poses(const std::string& prefix, const std::vector<const Model*>& gear) {
     const Outfit outfit{.items = {gear[n++ % gear.size()]}, .clip = prefix + clip, .time = 0.3f};
     const float pitch = riding ? 25.0f : 12;
     if (clip == "ride") pictures.push_back({prefix + clip + ", side", outfit, {.yaw = -70, .pitch = pitch}});
-    pictures.push_back({prefix + clip + ", front", outfit, {.yaw = kFront, .pitch = pitch}});
+    // A turn seen from straight ahead hides the gear end-on, so riding is seen from further round.
+    pictures.push_back({prefix + clip + ", front", outfit, {.yaw = riding ? kFront - 22 : kFront, .pitch = pitch}});
     pictures.push_back({prefix + clip + ", back", outfit, {.yaw = riding ? 180 : kBack, .pitch = pitch}});
   }
   return pictures;
