@@ -25,7 +25,9 @@ class SavedPictureCard final : public Component {
 
   void Show(const std::optional<std::filesystem::path>& file) {
     title->text = file ? "Saved to your pictures" : "That couldn't be saved";
-    place->text = file ? file->string() : "Is the disk full?";
+    // A line for the folder and one for the name, which no path would fit on together.
+    place->text =
+        file ? fmt::format("{}\n{}", file->parent_path().string(), file->filename().string()) : "Is the disk full?";
     FadeIn(*card);
     shown.Clear();
     Rx::Timer(kShownSeconds, Clock::Real).Subscribe(shown, [this] { FadeOut(*card); });
