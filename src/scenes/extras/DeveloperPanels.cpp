@@ -89,6 +89,10 @@ void BuildKeptTurn(GameObject& root, GameObject& panel) {
   modifier.SetEnabled(false);
   modifier.turnValueText = TitledStepper(panel, "KeptTurn", "turn, kept", Top(kColumn, 265),
                                          [&](bool up) { up ? modifier.increaseRot() : modifier.decreseRot(); });
+  // Until then, what the run will start with.
+  const Ref<PersistValuesDev> kept = PersistValuesDev::Instance();
+  modifier.turnValueText->text =
+      fmt::format("{:g}", kept && kept->getTurn() > 0 ? kept->getTurn() : Hub().PlayerControl());
   Broker::Receive<Run::GameStartedMessage>().Subscribe(root.UntilDestroyed(), [&modifier] {
     modifier.CP = ActiveCharacterManager::Instance()->CharacterPuppet();
     modifier.SetEnabled(true);
