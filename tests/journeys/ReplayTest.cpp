@@ -7,6 +7,7 @@
 #include "game/extras/replay/RecordingManager.h"
 #include "game/extras/replay/Timeline.h"
 #include "game/run/GameEngine.h"
+#include "game/run/RunInstances.h"
 #include "game/run/pickups/Collectable.h"
 #include "game/state/IStateHolder.h"
 #include "services/video/FfmpegEncoder.h"
@@ -73,8 +74,12 @@ TEST_F(ReplayJourney, ACrashLoopsWithItsPickupsAndPaysNothingTwice) {
   EXPECT_EQ(Player().Coins.Value(), coins);
 
   EXPECT_LT(Time::Scale(), 1) << "the world is in slow motion with the rider";
+  const WorldBendController& bend = *WorldBendControllerInstance::Instance();
+  EXPECT_TRUE(bend.Enabled()) << "the replay looks downhill";
+  EXPECT_EQ(bend.pivotPoint, Recorder().RecordedPivot);
   Play("tap object CloseReplayButton\nwait 0.5");
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(bend.Enabled()) << "as the end screen has it";
   Play("tap object ContinueButton\nuntil scene Menu");
 }
 
