@@ -11,11 +11,13 @@ namespace Pelmar::HomeScreen {
 
 void HomeScreenMenu::OnEnable() {
   for (const Tab& button : menuButtons) {
-    button->ClickedObservable().Subscribe(UntilDisabled(), [this](const Tab& clicked) {
-      buttonClickedSubject.OnNext(clicked);
-      Broker::Publish<MenuButtonClickedMessage>();
-    });
+    button->ClickedObservable().Subscribe(UntilDisabled(), [this](const Tab& clicked) { MenuButtonClicked(clicked); });
   }
+}
+
+void HomeScreenMenu::MenuButtonClicked(const Tab& button) {
+  buttonClickedSubject.OnNext(button);
+  Broker::Publish<MenuButtonClickedMessage>();
 }
 
 void HomeScreenMenu::Start() {

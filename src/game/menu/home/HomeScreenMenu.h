@@ -21,6 +21,8 @@ class HomeScreenMenu : public Component {
   /// At the end of a switch. A switch that another interrupts never ends.
   Stream<Tab> ActiveButtonSwitched() const { return activeButtonSwitched; }
 
+  /// A tap on a tab: the menu's own stream hears of it first, then the broker.
+  void MenuButtonClicked(const Tab& button);
   void SwitchActiveButton(const Tab& newActiveButton, float timeScale);
   /// Does nothing for a type without a button.
   void SwitchActiveButton(ButtonType buttonType, float timeScale);
