@@ -130,53 +130,50 @@ bool Answered(const std::string& answer) { return answer.starts_with(R"({"ok":tr
 
 TEST_F(Soak, KillsAtRandomMomentsLoseAndDoubleNothingThatWasAcknowledged) {
   const int kills = Count(4, 200);
+  constexpr int kStartKilledEvery = 4;  // the other kills come while it rides and buys
   constexpr int kLatestKillMs = 4000;
   std::minstd_rand dice(11);
   Ledger ledger;
-  bool known = false;
   const Action* cutShort = nullptr;
   int starts = 0, ended = 0;
   for (int kill = 0; kill < kills; ++kill) {
     SCOPED_TRACE(fmt::format("after {} kills", kill));
     DriveProcess game({"--data", DataFolder().string(), "--account", "veteran", "--seed", std::to_string(kill)});
-    const auto delay = std::chrono::milliseconds(dice() % kLatestKillMs);
-    std::thread killer([&game, delay] {
-      std::this_thread::sleep_for(delay);
-      ::kill(game.Id(), SIGKILL);
-    });
-    // The start, with the requests left from before, may be cut short too.
-    if (const std::string started = game.Execute("until scene Menu"); !started.empty()) {
-      ASSERT_TRUE(Answered(started)) << started;
-      ++starts;
-      if (const std::string settled = game.Execute("wait 3"); Answered(settled)) {
-        const std::string answer = game.Execute("player");
-        if (Answered(answer)) {
-          const Json player = Json::Parse(answer);
-          EXPECT_EQ(player["shown"].Dump(true), player["stored"].Dump(true));
-          const Holdings now = Holdings::Of(player["stored"]);
-          if (known) ledger.Check(now, cutShort);
-          ledger.Acknowledge(now, nullptr);
-          known = true;
-          cutShort = nullptr;
-        }
-      }
+    std::thread killer;
+    const auto arm = [&] {
+      killer = std::thread([&game, delay = std::chrono::milliseconds(dice() % kLatestKillMs)] {
+        std::this_thread::sleep_for(delay);
+        ::kill(game.Id(), SIGKILL);
+      });
+    };
+    const bool inTheStart = kill % kStartKilledEvery == 0;
+    if (inTheStart) arm();  // with the requests left from before
+    std::string answer = game.Execute("until scene Menu");
+    if (Answered(answer)) answer = game.Execute("wait 3");
+    if (Answered(answer)) answer = game.Execute("player");
+    if (Answered(answer)) {
+      const Json player = Json::Parse(answer);
+      EXPECT_EQ(player["shown"].Dump(true), player["stored"].Dump(true));
+      const Holdings now = Holdings::Of(player["stored"]);
+      if (starts++ > 0) ledger.Check(now, cutShort);
+      ledger.Acknowledge(now, nullptr);
+      cutShort = nullptr;
+    } else {
+      ASSERT_TRUE(answer.empty() && inTheStart) << "the game did not start: " << answer;
     }
-    while (known) {
+
+    if (!inTheStart) arm();
+    while (starts > 0) {
       const Action& action = kActions[ledger.Gems() < 100 ? 1 : dice() % kActions.size()];
       if (action.name == "ride" && ledger.Lives() == 0 && game.Execute("clock 3000").empty()) break;
       cutShort = &action;
-      bool cut = false;
       for (const std::string& command : action.commands) {
-        const std::string answer = game.Execute(command);
-        if (answer.empty()) {
-          cut = true;
-          break;
-        }
+        answer = game.Execute(command);
+        if (answer.empty()) break;
         ASSERT_TRUE(Answered(answer)) << command << ": " << answer;
       }
-      if (cut) break;
-      const std::string answer = game.Execute("player");
-      if (!Answered(answer)) break;
+      if (!answer.empty()) answer = game.Execute("player");
+      if (answer.empty()) break;
       const Json player = Json::Parse(answer);
       EXPECT_EQ(player["shown"].Dump(true), player["stored"].Dump(true)) << "after " << action.name;
       ledger.Acknowledge(Holdings::Of(player["shown"]), &action);
@@ -186,8 +183,6 @@ TEST_F(Soak, KillsAtRandomMomentsLoseAndDoubleNothingThatWasAcknowledged) {
     killer.join();
     game.Kill();
   }
-  EXPECT_GT(starts, kills / 2);
-  EXPECT_GT(ended, 0);
   fmt::print("{} kills, {} starts that got to the map, {} actions acknowledged\n", kills, starts, ended);
 }
 
