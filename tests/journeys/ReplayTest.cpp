@@ -88,7 +88,12 @@ TEST_F(ReplayJourney, AVideoAfterAnAbandonedOneIsWholeAndLastsAsLongAsTheScene) 
   Play("tap object MakeVideoButton\nwait 0.3\ntap object CloseReplayButton\nwait 0.5");
   EXPECT_TRUE(Videos().empty());
 
-  Play("tap object WatchButton\nwait 0.5\ntap object MakeVideoButton\nuntil text ready 10");
+  Play("tap object WatchButton\nwait 0.5\ntap object MakeVideoButton\nwait 0.5");
+  const float early = Recorder().RenderProgress;
+  Play("wait 0.5");
+  EXPECT_NEAR(Recorder().RenderProgress - early, 30 / 210.f, 1e-4f)
+      << "a step of the video to a frame, so that all moves";
+  Play("until text ready 10");
   const fs::path video = Recorder().RecCam->GetPath();
   EXPECT_EQ(video.filename(), "PelmarReplay.mp4");
   EXPECT_NEAR(Line().Window(), 7, 0.03);
