@@ -1,5 +1,7 @@
 #include "engine/host/HostedWorld.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "engine/assets/Bundles.h"
@@ -12,9 +14,20 @@
 #include "engine/scene/SceneManager.h"
 
 namespace Pelmar::Engine {
+namespace {
+
+/// Pictures, meshes and the rasteriser's textures come and go by the megabyte as scenes change. Blocks this large get
+/// pages of their own, which go back to the system when freed, rather than holes in the heap that it keeps.
+void ReturnLargeBlocks() {
+  constexpr int kLargeBytes = 512 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+}
+
+}  // namespace
 
 HostedWorld::HostedWorld(const HostOptions& hostOptions, std::function<double()> wallClock)
     : World({.seed = hostOptions.seed, .wallClock = std::move(wallClock)}) {
+  ReturnLargeBlocks();
   Application& application = Get<Application>();
   application.folders = hostOptions.dataFolder.empty() ? Folders::OfUser() : Folders::Inside(hostOptions.dataFolder);
   application.settings = hostOptions.settings;

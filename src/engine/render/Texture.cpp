@@ -20,6 +20,22 @@ void Premultiply(std::span<std::uint8_t> pixels) {
   }
 }
 
+/// Each pixel the mean of four, as the first step of a mipmap chain would be. An odd last row or column is dropped.
+Image Halved(const Image& whole) {
+  Image half(whole.width / 2, whole.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* upper = whole.At(0, 2 * y);
+    const std::uint8_t* lower = whole.At(0, 2 * y + 1);
+    std::uint8_t* to = half.At(0, y);
+    for (int x = 0; x < half.width * Image::kChannels; ++x) {
+      const int from = (x / Image::kChannels) * 2 * Image::kChannels + x % Image::kChannels;
+      to[x] = static_cast<std::uint8_t>(
+          (upper[from] + upper[from + Image::kChannels] + lower[from] + lower[from + Image::kChannels] + 2) / 4);
+    }
+  }
+  return half;
+}
+
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) {
   std::vector<std::uint8_t> result(straight.begin(), straight.end());
   Premultiply(result);
@@ -78,10 +94,14 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
 
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
+  // A window that grew may show more detail than the GPU's copy has.
+  if (readAgain && gpuTexture.Exists() && AllowedShrink() < shrink) gpuTexture.Release();
   BindStorage();
   if (staleFrom < staleTo) SendStaleRows();
   glActiveTexture(GL_TEXTURE0);
 }
+
+int Texture::AllowedShrink() const { return allowedShrink ? std::max(allowedShrink(), 1) : 1; }
 
 void Texture::BindStorage() const {
   const bool existed = gpuTexture.Exists();
@@ -89,6 +109,16 @@ void Texture::BindStorage() const {
   if (existed) return;
 
   const bool rgba = format == Format::Rgba;
+  const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
+  const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (readAgain) {
+    SendReadAgain();
+    return;
+  }
   glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0, rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
                nullptr);
   if (!rgba) {
@@ -96,23 +126,30 @@ void Texture::BindStorage() const {
       glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
   }
-  const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;
-  const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  if (pixels.empty() && readAgain) {
-    try {
-      Image again = readAgain();
-      if (again.width != width || again.height != height) throw std::runtime_error("it changed its size");
-      pixels = std::move(again.pixels);
-    } catch (const std::exception& error) {
-      Log::Error(fmt::format("A picture could not be read again: {}", error.what()));
-    }
-  }
   staleFrom = 0;
   staleTo = pixels.empty() ? 0 : height;
+}
+
+void Texture::SendReadAgain() const {
+  Image picture;
+  try {
+    picture = readAgain();
+    if (picture.width != width || picture.height != height) throw std::runtime_error("it changed its size");
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("A picture could not be read again: {}", error.what()));
+    picture = Image(width, height);
+  }
+  Premultiply(picture.pixels);
+  shrink = 1;
+  for (const int most = AllowedShrink(); shrink * 2 <= most && picture.width > 1 && picture.height > 1;) {
+    picture = Halved(picture);
+    shrink *= 2;
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  staleFrom = staleTo = 0;
 }
 
 void Texture::SendStaleRows() const {
@@ -120,11 +157,7 @@ void Texture::SendStaleRows() const {
   const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel();
   const auto stale = Pixels().subspan(staleFrom * rowBytes, rows * rowBytes);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (readAgain) {
-    Premultiply(pixels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    std::vector<std::uint8_t>().swap(pixels);
-  } else if (format == Format::Rgba) {
+  if (format == Format::Rgba) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                     Premultiplied(stale).data());
   } else {
@@ -134,7 +167,7 @@ void Texture::SendStaleRows() const {
   staleFrom = staleTo = 0;
 }
 
-void Texture::KeepOnlyAlpha(std::function<Image()> read) {
+void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<int()> shrinkAllowed) {
   if (format != Format::Rgba || pixels.empty()) return;
   const std::size_t count = pixels.size() / Image::kChannels;
   std::vector<std::uint8_t> kept(count);
@@ -146,6 +179,7 @@ void Texture::KeepOnlyAlpha(std::function<Image()> read) {
   alphas = opaque ? std::vector<std::uint8_t>() : std::move(kept);
   std::vector<std::uint8_t>().swap(pixels);
   readAgain = std::move(read);
+  allowedShrink = std::move(shrinkAllowed);
 }
 
 }  // namespace Pelmar::Engine

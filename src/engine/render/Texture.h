@@ -48,7 +48,9 @@ class Texture {
 
   /// For a picture that can be read again, such as a file: from now on memory keeps only its alpha, for hit tests
   /// (none when it is opaque), and `readAgain` gives the pixels back whenever the GPU's copy is made.
-  void KeepOnlyAlpha(std::function<Image()> readAgain);
+  /// `shrinkAllowed`, asked whenever it is drawn, says by how much smaller (a power of two) that copy may be, for a
+  /// screen that shows less detail than the picture has.
+  void KeepOnlyAlpha(std::function<Image()> readAgain, std::function<int()> shrinkAllowed = {});
 
   /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
@@ -67,6 +69,8 @@ class Texture {
  private:
   int BytesPerPixel() const { return format == Format::Rgba ? Image::kChannels : 1; }
   void SendStaleRows() const;
+  void SendReadAgain() const;
+  int AllowedShrink() const;
 
   int width;
   int height;
@@ -74,6 +78,9 @@ class Texture {
   TextureOptions options;
   mutable std::vector<std::uint8_t> pixels;
   std::function<Image()> readAgain;
+  std::function<int()> allowedShrink;
+  /// How much smaller the GPU's copy of a picture read again is.
+  mutable int shrink = 1;
   /// Once only the GPU has the pixels; empty for an opaque picture.
   std::vector<std::uint8_t> alphas;
   bool opaque = false;

@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "engine/core/Log.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/UiContent.h"
 
@@ -32,12 +33,21 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
   static const Json catalogue = ReadCatalogue();
   const Json& entry = catalogue[name];
   const auto side = [&entry](std::size_t index) { return entry["border"].At(index).AsFloat().value_or(0); };
-  const float pixelsPerUnit = entry["pixelsPerUnit"].AsFloat().value_or(0);
+  const float given = entry["pixelsPerUnit"].AsFloat().value_or(0);
+  const float pixelsPerUnit = given > 0 ? given : Sprite::kPixelsPerUnit;
   try {
-    SpritePtr sprite = Sprite::FromImage(Image::Load(file), std::string(name), {side(0), side(1), side(2), side(3)},
-                                         pixelsPerUnit > 0 ? pixelsPerUnit : Sprite::kPixelsPerUnit);
-    // The art stays on disk: most of it waits on hidden screens, and the GPU keeps its own copy.
-    sprite->GetTexture()->KeepOnlyAlpha([file] { return Image::Load(file); });
+    SpritePtr sprite =
+        Sprite::FromImage(Image::Load(file), std::string(name), {side(0), side(1), side(2), side(3)}, pixelsPerUnit);
+    // The art stays on disk: most of it waits on hidden screens, and the GPU keeps its own copy, with no more detail
+    // than the screen shows.
+    sprite->GetTexture()->KeepOnlyAlpha([file] { return Image::Load(file); },
+                                        [pixelsPerUnit] {
+                                          const float perScreenPixel =
+                                              pixelsPerUnit * Screen::kWidth / Screen::Pixels().x;
+                                          int shrink = 1;
+                                          while (static_cast<float>(shrink * 2) <= perScreenPixel) shrink *= 2;
+                                          return shrink;
+                                        });
     return sprite;
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Sprite {}: {}", name, error.what()));
@@ -76,13 +86,28 @@ void Sprite::Examine(float pixelsPerUnit) {
 }
 
 SpritePtr Sprite::Find(std::string_view name) {
-  static std::map<std::string, SpritePtr, std::less<>> loaded;
-  if (const auto found = loaded.find(name); found != loaded.end()) return found->second;
+  // Large pictures, such as backgrounds, live only while something shows them: each takes megabytes on the GPU.
+  constexpr std::size_t kKeptPixels = 512 * 512;
+  struct Cached {
+    SpritePtr kept;
+    std::weak_ptr<const Sprite> alive;
+    /// It was damaged, and that was logged once.
+    bool failed = false;
+  };
+  static std::map<std::string, Cached, std::less<>> loaded;
+  if (const auto found = loaded.find(name); found != loaded.end()) {
+    if (found->second.failed) return nullptr;
+    if (SpritePtr sprite = found->second.alive.lock()) return sprite;
+  }
   if (!StaysInsideArt(name)) return nullptr;
   const std::filesystem::path file = UiContent::Folder() / "art" / (std::string(name) + ".png");
   std::error_code ignored;
   if (!std::filesystem::exists(file, ignored)) return nullptr;
-  return loaded.emplace(name, Load(name, file)).first->second;
+  SpritePtr sprite = Load(name, file);
+  const bool small = sprite && std::size_t(sprite->texture->Width()) * sprite->texture->Height() <= kKeptPixels;
+  loaded.insert_or_assign(std::string(name),
+                          Cached{.kept = small ? sprite : nullptr, .alive = sprite, .failed = !sprite});
+  return sprite;
 }
 
 SpritePtr Sprite::Get(std::string_view name) {

@@ -22,8 +22,9 @@ class Sprite {
 
   Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float pixelsPerUnit);
 
-  /// `builtin/art/NAME.png`, such as "icons/star", as `art/sprites.json` describes it. Loaded once. Null, with an error
-  /// logged, when it is missing or damaged.
+  /// `builtin/art/NAME.png`, such as "icons/star", as `art/sprites.json` describes it. Loaded once; a large one is let
+  /// go when nothing holds it, and read again when next asked for. Null, with an error logged, when it is missing or
+  /// damaged.
   static SpritePtr Get(std::string_view name);
   /// The same, but a missing one is no error.
   static SpritePtr Find(std::string_view name);

@@ -143,16 +143,18 @@ TEST_F(PictureTest, ARenderTextureIsUprightAndKeepsItsTransparency) {
   EXPECT_EQ(Seen({0, -2.7f, 10}), kBlue);
 }
 
-TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainWhenItsCopyIsLost) {
+TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainAndMayBeSmallerThere) {
   Image red(4, 4);
   for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
   red.At(3, 0)[3] = 51;
   int reads = 0;
   const auto texture = std::make_shared<Texture>(red);
-  texture->KeepOnlyAlpha([&] {
-    ++reads;
-    return red;
-  });
+  texture->KeepOnlyAlpha(
+      [&] {
+        ++reads;
+        return red;
+      },
+      [] { return 2; });
   EXPECT_TRUE(texture->Pixels().empty());
   EXPECT_FLOAT_EQ(texture->AlphaAt(0, 0), 1);
   EXPECT_FLOAT_EQ(texture->AlphaAt(3, 0), 0.2f);
@@ -163,9 +165,10 @@ TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainWhenItsCopyIsLost) {
   GameObject& sign = GameObject::Create();
   sign.SetPosition({0, 0, 10});
   sign.Add<SpriteRenderer>(texture, Vec2(10));
-  EXPECT_EQ(Seen({0, -2, 10}), kRed);
+  const auto redThere = [this] { return glm::distance(Seen({0, -2, 10}).Rgb(), kRed.Rgb()) < 0.05f; };
+  EXPECT_TRUE(redThere());
   Gl::GpuObject::ReleaseAll();
-  EXPECT_EQ(Seen({0, -2, 10}), kRed);
+  EXPECT_TRUE(redThere());
   EXPECT_EQ(reads, 3);
   EXPECT_TRUE(texture->Pixels().empty());
 }

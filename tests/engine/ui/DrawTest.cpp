@@ -87,5 +87,21 @@ TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   EXPECT_LE(stats.drawCalls, 4);
 }
 
+TEST(SpriteCache, KeepsSmallPicturesAndLetsLargeOnesGoWhenNothingHoldsThem) {
+  SpritePtr large = Sprite::Get("backgrounds/menu");
+  ASSERT_TRUE(large);
+  EXPECT_EQ(Sprite::Get("backgrounds/menu"), large);
+  const std::weak_ptr<const Sprite> wasLarge = large;
+  const Vec2 size = large->Size();
+  large.reset();
+  EXPECT_TRUE(wasLarge.expired());
+  const SpritePtr again = Sprite::Get("backgrounds/menu");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Size(), size);
+
+  const std::weak_ptr<const Sprite> small = Sprite::Get("ui/circle");
+  EXPECT_FALSE(small.expired());
+}
+
 }  // namespace
 }  // namespace Pelmar::Engine
