@@ -92,6 +92,7 @@ Json Ride(std::vector<std::string> words, std::string_view level) {
   Game game(std::move(words));
   game.Driver().Frame();
   const double firstPicture = SecondsSinceStart();
+  const double firstPictureCpu = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
   game.Do("until scene Menu");
   game.Do("wait 1");
   game.Do("stats");
@@ -100,6 +101,7 @@ Json Ride(std::vector<std::string> words, std::string_view level) {
   game.Do("ride");
   Json figures = game.Do("stats");
   figures.Set("first_picture_s", firstPicture);
+  figures.Set("first_picture_cpu_s", firstPictureCpu);
   figures.Set("loading_s", LoadingSeconds(loading));
   return figures;
 }
@@ -194,6 +196,8 @@ int Bench(std::string_view level) {
   const Json run = Spawn("run", level);
   AddFrames(report, "run with shadows and decoration", run);
   report.Add("first picture after the start", Number(run["first_picture_s"]), 0.4, "s");
+  fmt::print("{:<52} {:>9.3f} s    (all threads; wall time waits on a busy machine)\n", "  CPU until then",
+             Number(run["first_picture_cpu_s"]));
   report.Add("work of loading the level, fades aside", Number(run["loading_s"]), 0.15, "s");
   report.Add("run with shadows and decoration: peak memory", Number(run["peak_rss_mib"]), kPeakMebibytes, "MiB");
 
