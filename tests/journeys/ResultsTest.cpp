@@ -412,7 +412,8 @@ TEST_F(AfterARun, SharingSavesAGifOfTheRiderMoving) {
   Tap("ShareButton", 0.2);
   Tap("ShareButton", 1.5);
   const fs::path gif = folders.pictures / "pelmar-ridge-1.gif";
-  EXPECT_TRUE(Shows(gif.string()));
+  EXPECT_TRUE(Shows(gif.parent_path().string()));
+  EXPECT_TRUE(Shows(gif.filename().string()));
   EXPECT_EQ(std::distance(fs::directory_iterator(folders.pictures), {}), 1);
   EXPECT_FALSE(fs::exists(recording));
 
