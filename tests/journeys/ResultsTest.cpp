@@ -270,16 +270,21 @@ TEST_F(AfterARun, AGiftCanBeOpenedAgainAfterAnErrorAndIsPaidEvenIfTheScreenGoes)
   EXPECT_GT(ExpectShownIsStored()["coins"].AsInt(), coins);
 }
 
-TEST_F(AfterARun, AWinWithoutANetworkIsPaidWhenItComesBack) {
+TEST_F(AfterARun, AWinWithoutANetworkShowsItsStarsAndIsPaidWhenItComesBack) {
   Arrive();
-  Play("play " + Snow(4) + "\n network down \n ride");
+  const int stars = Play("play " + Snow(4) + "\n network down \n ride")["stars"].AsInt().value();
+  ASSERT_GT(stars, 0);
   AwaitEndScreen();
+  const EndScreen::EndScreenModel& shown = EndScreenController::Instance()->endScreenView->GetModel();
+  EXPECT_EQ(shown.Stars, stars);
+  EXPECT_EQ(shown.LevelBadge.StartsNumber, stars);
+  EXPECT_FALSE(Shows("TRY AGAIN!"));
   EXPECT_EQ(OpenTab(), "ObjectivesTab");
   EXPECT_EQ(LivesLabel(), "5");
   Play("network up \n wait 15");
   EXPECT_EQ(LivesLabel(), "4");
   Play("menu");
-  EXPECT_GT(ExpectShownIsStored()["stars"][Snow(4)].AsInt(), 0);
+  EXPECT_EQ(ExpectShownIsStored()["stars"][Snow(4)].AsInt(), stars);
 }
 
 TEST_F(AfterARun, CardsWonBeforeTheCatalogueIsLoadedCountOnce) {

@@ -20,15 +20,13 @@ Stream<LevelResult> LevelDescriptor::StartRun() {
   return results;
 }
 
-int LevelDescriptor::GetStarsCount() const {
-  const int value = MainObjective().Value();
-  return value < star1 ? 0 : value < star2 ? 1 : value < star3 ? 2 : 3;
+int LevelDescriptor::StarsFor(int value) const { return value < star1 ? 0 : value < star2 ? 1 : value < star3 ? 2 : 3; }
+
+int LevelDescriptor::StarsWon(const LevelResult& result) const {
+  return result.Result == LevelResultType::Success ? StarsFor(result.MainObjectiveValue) : 0;
 }
 
-int LevelDescriptor::StarsForTime() const {
-  const int time = MainObjective().Value();
-  return time > star1 ? 0 : time > star2 ? 1 : time > star3 ? 2 : 3;
-}
+int LevelDescriptor::StarsForTime(int time) const { return time > star1 ? 0 : time > star2 ? 1 : time > star3 ? 2 : 3; }
 
 bool LevelDescriptor::StartsLow(const SegmentTemplate& segment) {
   return segment.segmentSidesParams == Sides::Low || segment.segmentSidesParams == Sides::LowToHigh;

@@ -15,8 +15,12 @@ class LevelDescriptor : public Component {
   virtual Map::LevelType LevelType() const = 0;
   /// Metres, milliseconds, items or gates.
   virtual const ReactiveProperty<int>& MainObjective() const = 0;
-  /// 0 to 3.
-  virtual int GetStarsCount() const;
+  /// 0 to 3, for the main objective as it stands.
+  int GetStarsCount() const { return StarsFor(MainObjective().Value()); }
+  /// 0 to 3, for a value of the main objective.
+  virtual int StarsFor(int objective) const;
+  /// What a run has won by the same rule as the backend's: nothing unless it succeeded.
+  int StarsWon(const LevelResult& result) const;
   virtual std::string FormatScore(int score) const = 0;
 
   /// Arms the rules. The stream gives the run's one result; none if the player leaves from the pause menu.
@@ -68,7 +72,7 @@ class LevelDescriptor : public Component {
   /// Fails the run once it has lasted longer than `milliseconds`.
   void WatchTimeLimit(int milliseconds);
   /// For the kinds on which less is better.
-  int StarsForTime() const;
+  int StarsForTime(int time) const;
   static bool StartsLow(const SegmentTemplate& segment);
   static bool EndsLow(const SegmentTemplate& segment);
 

@@ -187,6 +187,9 @@ Stream<> GameEngine::InternalEndRun(const LevelResult& levelResult) {
 }
 
 Stream<GameEngine::EndRunRequestResult> GameEngine::EndRunRequest(const LevelResult& levelResult) {
+  // Without the backend's word the screen still shows what the run itself won; the reply is applied when it comes.
+  EndRunRequestResult unjudged;
+  unjudged.EndScreenModeData.stars = level ? level->StarsWon(levelResult) : 0;
   return Hub()
       .EndRun(GetCurSegmentName(), levelResult)
       .Select([](const ServerRunEndResponse& reply) {
@@ -194,7 +197,7 @@ Stream<GameEngine::EndRunRequestResult> GameEngine::EndRunRequest(const LevelRes
       })
       .Timeout(kReplyPatienceSeconds)
       .Catch([](const Error&) { return Stream<EndRunRequestResult>(); })
-      .Concat(Rx::Return<EndRunRequestResult>())
+      .Concat(Rx::Return(unjudged))
       .First();
 }
 

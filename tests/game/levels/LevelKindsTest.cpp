@@ -71,6 +71,7 @@ TEST_F(LevelKinds, ADistanceCrashSucceedsFromTheFirstStarAndTheFinishGivesThree)
     Finish();  // the body slides on over the line
     ExpectResult(type, metres, true);
     EXPECT_EQ(level.GetStarsCount(), stars);
+    EXPECT_EQ(level.StarsWon(results.at(0)), stars);
   }
   Start(level);
   GoTo(148);
@@ -149,10 +150,12 @@ TEST_F(LevelKinds, ATimeTrialRewardsShortTimesAndFailsPastItsFirstStar) {
     Finish();
     EXPECT_EQ(results.at(0).Result, Success);
     EXPECT_EQ(level.GetStarsCount(), stars) << seconds;
+    EXPECT_EQ(level.StarsWon(results.at(0)), stars) << seconds;
   }
   Start(level);
   RunFor(4);
   ExpectResult(Fail, 3050, false);
+  EXPECT_EQ(level.StarsWon({.Result = Fail, .MainObjectiveValue = 900}), 0) << "a failed run wins nothing";
 
   Start(level);
   Broker::Publish<Run::LevelTerminatedMessage>();

@@ -9,7 +9,7 @@ class BossLevelDescriptor : public LevelDescriptor, public IOptionalTimeTrialLev
  public:
   Map::LevelType LevelType() const override { return LevelType::Boss; }
   const ReactiveProperty<int>& MainObjective() const override;
-  int GetStarsCount() const override { return StarsForTime(); }
+  int StarsFor(int objective) const override { return StarsForTime(objective); }
   std::string FormatScore(int score) const override;
   OptionalInt Time() const override { return time; }
   int TotalBossLifes() const { return totalBossLifes; }

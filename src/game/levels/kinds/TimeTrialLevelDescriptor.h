@@ -9,7 +9,7 @@ class TimeTrialLevelDescriptor : public SequenceLevelDescriptor, public IOptiona
  public:
   Map::LevelType LevelType() const override { return LevelType::Timetrial; }
   const ReactiveProperty<int>& MainObjective() const override;
-  int GetStarsCount() const override { return StarsForTime(); }
+  int StarsFor(int objective) const override { return StarsForTime(objective); }
   std::string FormatScore(int score) const override;
   OptionalInt Time() const override { return Star1(); }
 
