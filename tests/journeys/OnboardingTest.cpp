@@ -4,6 +4,8 @@
 
 #include "engine/input/Screen.h"
 #include "game/character/ActiveCharacterManager.h"
+#include "game/menu/endscreen/EndScreenController.h"
+#include "game/menu/endscreen/EndScreenView.h"
 #include "game/run/Messages.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
 #include "game/shell/mask/ScreenMask.h"
@@ -182,6 +184,9 @@ TEST_F(Onboarding, ARunThatTheBackendRefusesEndsItOnTheMap) {
   Play("until scene Run \n steer 10");
   // Far too fast to be believed, so nothing is earned and the second level stays shut.
   Broker::Publish(EndRunMessage{{LevelResultType::Success, 320, 320, 1, false}});
+  Play("until text CONTINUE \n wait 0.5");
+  EXPECT_EQ(EndScreen::EndScreenController::Instance()->endScreenView->GetModel().Stars, 0);
+  EXPECT_TRUE(Shows("TRY AGAIN!"));
   Play("menu");
   ExpectFreeMap();
   EXPECT_TRUE(Play("player")["stored"]["stars"].Members().empty());

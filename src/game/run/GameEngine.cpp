@@ -187,7 +187,8 @@ Stream<> GameEngine::InternalEndRun(const LevelResult& levelResult) {
 }
 
 Stream<GameEngine::EndRunRequestResult> GameEngine::EndRunRequest(const LevelResult& levelResult) {
-  // Without the backend's word the screen still shows what the run itself won; the reply is applied when it comes.
+  // A run that waits for the backend shows what it won by itself; its reply is applied when it comes. A run that
+  // the backend refused won nothing.
   EndRunRequestResult unjudged;
   unjudged.EndScreenModeData.stars = level ? level->StarsWon(levelResult) : 0;
   return Hub()
@@ -195,6 +196,7 @@ Stream<GameEngine::EndRunRequestResult> GameEngine::EndRunRequest(const LevelRes
       .Select([](const ServerRunEndResponse& reply) {
         return EndRunRequestResult{reply.showRateUs, reply.endScreenModeData};
       })
+      .Catch([](const Error&) { return Rx::Return<EndRunRequestResult>(); })
       .Timeout(kReplyPatienceSeconds)
       .Catch([](const Error&) { return Stream<EndRunRequestResult>(); })
       .Concat(Rx::Return(unjudged))
