@@ -1,6 +1,8 @@
 #include "engine/input/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "journeys/Journey.h"
+#include "services/ads/HouseAd.h"
+#include "services/store/TestStore.h"
 
 namespace Pelmar::Testing {
 namespace {
@@ -34,20 +36,37 @@ class WholeGame : public Journey {
     Play("menu");
     return ride["result"].AsString() == "Success" ? ride["stars"].AsInt().value() : 0;
   }
+
+  /// Fails the test as soon as a video plays or the store asks for money.
+  void NeverPayOrWatch() {
+    World::Get<Services::HouseAd>().Showing().Subscribe(bag, [](bool showing) {
+      if (showing) ADD_FAILURE() << "a video was played";
+    });
+    World::Get<Services::TestStore>().Offer().Subscribe(bag, [](const auto& offer) {
+      if (offer) ADD_FAILURE() << "the store offered " << offer->id;
+    });
+  }
+
+  Bag bag;
 };
 
 TEST_F(WholeGame, ANewPlayerFinishesItByTouchWithoutPayingOrWatching) {
   Start();
+  NeverPayOrWatch();
   Play("onboard");
   const Json levels = Play("levels")["levels"];
   ASSERT_EQ(levels.Items().size(), 27u);
+  int gems = ExpectShownIsStored()["gems"].AsInt().value();
   for (const Json& level : levels.Items()) {
     const std::string code = level["code"].AsString().value();
     SCOPED_TRACE(code);
     bool passed = Play("player")["shown"]["stars"].Has(code);
     for (int attempt = 0; attempt < kAttempts && !passed; ++attempt) passed = Attempt(code) > 0;
     ASSERT_TRUE(passed);
-    ExpectShownIsStored();
+    // Gems are what money buys: nothing here spends them.
+    const int gemsNow = ExpectShownIsStored()["gems"].AsInt().value();
+    EXPECT_GE(gemsNow, gems);
+    gems = gemsNow;
   }
   EXPECT_EQ(ExpectShownIsStored()["stars"].Members().size(), 27u);
 }

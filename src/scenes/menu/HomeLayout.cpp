@@ -163,6 +163,15 @@ void BuildVillage(GameObject& root) {
 
 }  // namespace
 
+Submenu& TabScreen(GameObject& parent, const std::string& name, std::string_view backdrop) {
+  GameObject& screen = Hidden(parent.AddChild(name));
+  FullCanvas(screen, CanvasOrder::kScreen);
+  auto& submenu = screen.Add<Submenu>();
+  submenu.time = kTabFadeSeconds;
+  Background(screen, backdrop);
+  return submenu;
+}
+
 BalanceTargets BuildHome(GameObject& root) {
   // Seen only between two tabs' screens.
   Surface(FullCanvas(root.AddChild("Backdrop"), CanvasOrder::kScreen - 1), "", Fill(), kDeepBlue);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/framework/Game.h"
+#include "game/framework/ui/Submenu.h"
 
 namespace Pelmar::Scenes {
 
@@ -15,6 +16,10 @@ inline constexpr float kTabFadeSeconds = 0.2f;
 struct BalanceTargets {
   Ref<RectTransform> coins, gems, lives, exp;
 };
+
+/// A tab's screen, as a child of `parent` named `name`: hidden until its tab opens, over the whole canvas, on the
+/// picture `backdrop`, and fading as the tabs change. Returns its `Submenu`; the screen is the submenu's object.
+Submenu& TabScreen(GameObject& parent, const std::string& name, std::string_view backdrop);
 
 /// The frame of the menu: the top panel, the tab bar, and the backdrop behind the tabs' screens.
 BalanceTargets BuildHome(GameObject& root);

@@ -169,11 +169,8 @@ ShopInfoPopup& BuildInfoPopup(GameObject& screen) {
 
 void BuildShopScreen(GameObject& root, const BalanceTargets& balances) {
   auto& shop = root.Add<ShopController>();
-  GameObject& screen = Hidden(root.AddChild("Screen"));
-  FullCanvas(screen, CanvasOrder::kScreen);
-  shop.submenu = screen.Add<Submenu>();
-  shop.submenu->time = kTabFadeSeconds;
-  Background(screen, "shop");
+  shop.submenu = TabScreen(root, "Screen", "shop");
+  GameObject& screen = shop.submenu->Object();
   shop.view = BuildList(screen);
   shop.infoPopup = BuildInfoPopup(screen);
   shop.coinAnimation = BuildFlyIn(root, "icons/coin", *balances.coins);

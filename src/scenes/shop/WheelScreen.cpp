@@ -177,11 +177,8 @@ FortuneWheelPopupView& BuildPrizePopup(GameObject& root) {
 
 void BuildFortuneWheel(GameObject& root, const BalanceTargets& balances) {
   auto& controller = root.Add<FortuneWheelController>();
-  GameObject& screen = Hidden(root.AddChild("Screen"));
-  FullCanvas(screen, CanvasOrder::kScreen);
-  controller.submenu = screen.Add<Submenu>();
-  controller.submenu->time = kTabFadeSeconds;
-  Background(screen, "wheel");
+  controller.submenu = TabScreen(root, "Screen", "wheel");
+  GameObject& screen = controller.submenu->Object();
   controller.view = screen.Add<FortuneWheelView>();
   BuildStage(screen, controller);
   controller.popupView = BuildPrizePopup(root.AddChild("Prize"));
