@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Journey.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -42,13 +44,15 @@ class RunJourney : public Journey {
   int StoredStars(const std::string& level) { return Play("player")["stored"]["stars"][level].AsInt().value_or(0); }
 };
 
-/// In map order, from the `from`th.
+/// In map order, from the `from`th. A new level goes into its mountain's row.
 std::vector<std::string> Levels(int from = 0) {
+  const std::pair<const char*, std::vector<const char*>> mountains[] = {
+      {"FRESHSNOW", {"1", "2", "3", "4", "5", "6", "7", "8", "ENDLESS"}},
+      {"SUNBEACH", {"1", "2", "3", "4", "5", "6", "7", "8", "ENDLESS"}},
+      {"STARFALL", {"1", "2", "3", "4", "5", "6", "7", "8", "ENDLESS"}}};
   std::vector<std::string> codes;
-  for (const char* mountain : {"FRESHSNOW", "SUNBEACH", "STARFALL"}) {
-    for (const char* number : {"1", "2", "3", "4", "5", "6", "7", "8", "ENDLESS"}) {
-      codes.push_back(std::string("LEVEL_") + mountain + "_" + number + "_DLC");
-    }
+  for (const auto& [mountain, numbers] : mountains) {
+    for (const char* number : numbers) codes.push_back(fmt::format("LEVEL_{}_{}_DLC", mountain, number));
   }
   return {codes.begin() + from, codes.end()};
 }
