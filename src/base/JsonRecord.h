@@ -39,8 +39,9 @@ void ForEachField(Record& record, Visit visit) {
 
 template <class T, class Found>
 bool Take(T& out, Found found) {
-  if (found) out = static_cast<T>(*std::move(found));
-  return found.has_value();
+  if (!found) return false;
+  out = static_cast<T>(*std::move(found));
+  return true;
 }
 
 }  // namespace JsonDetail

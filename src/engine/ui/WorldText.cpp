@@ -1,5 +1,7 @@
 #include "engine/ui/WorldText.h"
 
+#include <cmath>
+
 #include "engine/render/Shapes.h"
 #include "engine/render/Texture.h"
 #include "engine/render/draw/DrawQueue.h"
@@ -63,7 +65,7 @@ class Sheet {
     const float alpha = over.a + under.a * (1 - over.a);
     const Vec4 mixed(glm::mix(under.Rgb(), over.Rgb(), over.a / alpha), alpha);
     for (int i = 0; i < Image::kChannels; ++i)
-      pixel[i] = static_cast<std::uint8_t>(Math::Clamp01(mixed[i]) * 255 + 0.5f);
+      pixel[i] = static_cast<std::uint8_t>(std::lround(Math::Clamp01(mixed[i]) * 255));
   }
 
   float margin;

@@ -25,14 +25,23 @@ std::optional<BackendResponseErrorException> BackendResponseErrorException::From
   }
 }
 
-std::string ReasonOf(const Error& error) {
+namespace {
+
+bool IsAssetError(const Error& error) {
   try {
     std::rethrow_exception(error);
   } catch (const AssetError&) {
-    // Its own text is an address or a file name, which is for the log.
-    return "Part of the game couldn't be loaded.";
+    return true;
   } catch (...) {
+    return false;
   }
+}
+
+}  // namespace
+
+std::string ReasonOf(const Error& error) {
+  // Its own text is an address or a file name, which is for the log.
+  if (IsAssetError(error)) return "Part of the game couldn't be loaded.";
   const auto backendError = BackendResponseErrorException::From(error);
   return backendError && !backendError->ServerError.error.empty() ? backendError->ServerError.error : ErrorText(error);
 }
