@@ -98,7 +98,14 @@ HttpServer::HttpServer(Options chosen) : options(std::move(chosen)), listener(st
     listener->socket = socket;
   });
   int port = options.port;
-  if (port == 0 ? (port = http.bind_to_any_port(options.host)) < 0 : !http.bind_to_port(options.host, port)) {
+  bool bound = false;
+  if (port == 0) {
+    port = http.bind_to_any_port(options.host);
+    bound = port >= 0;
+  } else {
+    bound = http.bind_to_port(options.host, port);
+  }
+  if (!bound) {
     throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
   }
   listen(listener->socket, SOMAXCONN);  // the library's backlog is five connections

@@ -44,7 +44,7 @@ void Checkpointer::Fold() {
   if (sqlite3_wal_checkpoint(folder, "main") != SQLITE_OK) return;
   // SQLite syncs only when it has caught up, and would leave all of this to the writer's pause.
   sqlite3_file* file = nullptr;
-  sqlite3_file_control(folder, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+  sqlite3_file_control(folder, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file));
   if (file && file->pMethods) file->pMethods->xSync(file, SQLITE_SYNC_NORMAL);
 }
 

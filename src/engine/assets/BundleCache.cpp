@@ -12,10 +12,10 @@ std::optional<std::string> BundleCache::Find(std::string_view name, const Hash12
   try {
     std::string bytes = Files::Read(FileOf(name, hash));
     if (Hash128::Of(bytes) == hash) return bytes;
+    return std::nullopt;
   } catch (const Files::Error&) {
-    // As good as missing: it is fetched again.
+    return std::nullopt;  // as good as missing: it is fetched again
   }
-  return std::nullopt;
 }
 
 void BundleCache::Store(std::string_view name, const Hash128& hash, std::string_view bytes) const {
