@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/ScratchFolder.h"
 
 namespace {
 
@@ -22,19 +23,6 @@ constexpr std::string_view kDefaultLevel = "LEVEL_FRESHSNOW_3_DLC";
 constexpr std::array kMenuTabs = {"MountainsTab", "ShopTab", "CharactersTab", "WheelTab"};
 constexpr int kScrollMoves = 24;
 constexpr double kPeakMebibytes = 165;
-
-struct ScratchFolder {
-  ScratchFolder() {
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::string path = std::filesystem::temp_directory_path() / "pelmar-bench-XXXXXX";
-};
 
 /// Since the process began, dynamic linking included.
 double SecondsSinceStart() {
@@ -75,7 +63,7 @@ class Game {
     return Drive::DriverOptions::Parse(Arguments(std::move(words)));
   }
 
-  ScratchFolder scratch;
+  Drive::ScratchFolder scratch{"pelmar-bench"};
   Drive::Driver driver;
 };
 

@@ -5,25 +5,12 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "drive/ScratchFolder.h"
 
 namespace {
 
 using namespace Pelmar;
 using Drive::DriverOptions;
-
-/// The data folder of a game that is thrown away afterwards.
-struct ScratchFolder {
-  ScratchFolder() {
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  std::string path = std::filesystem::temp_directory_path() / "pelmar-drive-XXXXXX";
-};
 
 int Run(DriverOptions options) {
   const bool scripted = !options.script.empty();
@@ -31,8 +18,8 @@ int Run(DriverOptions options) {
   if (scripted && (!script || std::filesystem::is_directory(options.script))) {
     throw std::runtime_error("cannot read " + options.script.string());
   }
-  std::optional<ScratchFolder> scratch;
-  if (options.host.dataFolder.empty()) options.host.dataFolder = scratch.emplace().path;
+  std::optional<Drive::ScratchFolder> scratch;
+  if (options.host.dataFolder.empty()) options.host.dataFolder = scratch.emplace("pelmar-drive").path;
 
   Drive::Driver driver(options);
   for (std::string line; std::getline(scripted ? script : std::cin, line);) {
