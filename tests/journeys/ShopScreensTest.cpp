@@ -2,6 +2,9 @@
 // must show its texts whole. With PELMAR_PICTURES set to a folder, each is also written there as a PNG to look at.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 
 #include "game/shop/chest/ChestPopupController.h"
@@ -11,6 +14,7 @@
 #include "game/state/IStateHolder.h"
 #include "game/store/ShopDataManager.h"
 #include "journeys/Journey.h"
+#include "scenes/shop/characters/CharactersParts.h"
 #include "services/backend/BackendConnection.h"
 #include "services/backend/BackendConsole.h"
 
@@ -60,6 +64,49 @@ class ShopScreens : public Journey, public ::testing::WithParamInterface<const c
       Play(fmt::format("shot {}/{}-{}.png", folder, GetParam(), name));
     }
   }
+  /// Drags the list up as far as it goes; then each tile whose name holds `group` must be whole (as high for its width
+  /// as `shape` says), clear of the tab bar and of the raised tab of the screen, and show a text that nothing covers.
+  void ExpectEndClearsTabBar(const std::string& group, int tiles, Vec2 shape) {
+    for (int drag = 0; drag < 12; ++drag) {
+      Play("press 0.5 0.82\nmove 0.5 0.75\nmove 0.5 0.7\nmove 0.5 0.6\nrelease\nwait 0.3");
+    }
+    const Json screen = Play("wait 2\nscreen");
+    const auto bounds = [](const Json& shown) {
+      const Json& rect = shown["rect"];
+      const double x = *rect.At(0).AsDouble();
+      const double y = *rect.At(1).AsDouble();
+      return std::array{x, y, x + *rect.At(2).AsDouble(), y + *rect.At(3).AsDouble()};
+    };
+    double barTop = 1;
+    double barHeight = 0;
+    for (const Json& target : screen["targets"].Items()) {
+      if (!target["name"].AsString()->ends_with("Tab")) continue;
+      barTop = std::min(barTop, bounds(target)[1]);
+      barHeight = bounds(target)[3] - barTop;
+    }
+    ASSERT_LT(barTop, 1) << "no tab bar";
+    // The tab of the screen and its badge stand this far above the bar.
+    const double raisedTop = barTop - 0.35 * barHeight;
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(std::sscanf(GetParam(), "%dx%d", &width, &height), 2);
+    int found = 0;
+    for (const Json& target : screen["targets"].Items()) {
+      const std::string name = *target["name"].AsString();
+      if (name.find(group) == std::string::npos) continue;
+      ++found;
+      const auto tile = bounds(target);
+      EXPECT_LT(tile[3], raisedTop) << name << " runs under the tab bar";
+      const double pixelShape = (tile[3] - tile[1]) * height / ((tile[2] - tile[0]) * width);
+      EXPECT_NEAR(pixelShape, shape.y / shape.x, 0.02) << name << " is cut off";
+      const bool labelled = std::ranges::any_of(screen["texts"].Items(), [&](const Json& text) {
+        const auto label = bounds(text);
+        return label[0] >= tile[0] && label[2] <= tile[2] && label[1] >= tile[1] && label[3] <= tile[3];
+      });
+      EXPECT_TRUE(labelled) << name << " shows no whole text";
+    }
+    EXPECT_EQ(found, tiles) << "tiles of " << group << " in reach";
+  }
   /// Looks at a sequence as it plays.
   void Watch(const std::string& name, std::initializer_list<double> pauses) {
     int step = 0;
@@ -83,6 +130,8 @@ TEST_P(ShopScreens, Characters) {
     Tap(fmt::format("{}GroupButton", group), 1);
     Look(fmt::format("characters-{}", group));
   }
+  ExpectEndClearsTabBar("GLOVES", 4, Scenes::kItemTileSize);
+  Look("characters-end");
   Tap("CharactersGroupButton", 1);
   Tap("CHARACTER_FOX", 1);
   Look("info-top-level");
@@ -148,6 +197,7 @@ TEST_P(ShopScreens, Shop) {
   Look("shop-coins");
   Tap("BuyLivesButton", 1.5);
   Look("shop-lives");
+  ExpectEndClearsTabBar("LIVES_", 3, {226, 356});  // the shop's tiles
 
   Tap("LIVES_REFILL", 1);
   Look("confirm-lives");

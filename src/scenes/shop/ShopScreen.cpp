@@ -122,7 +122,7 @@ void AddSection(ShopView& view, SectionType type, RectTransform& header, Templat
 
 ShopView& BuildList(GameObject& screen) {
   const auto [scroll, list] =
-      ScrollList(screen, "ShopList", Fill(0, kTabBarHeight - 20, 0, kTopBarHeight - 20), 8, Insets::All(22));
+      ScrollList(screen, "ShopList", Fill(0, kTabBarHeight, 0, kTopBarHeight - 20), 8, Insets::All(22));
   auto& view = screen.Add<ShopView>();
   view.scrollRect = scroll;
 

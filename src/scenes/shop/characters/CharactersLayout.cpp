@@ -18,6 +18,8 @@ using namespace Characters;
 /// Of the height between the home screen's bars.
 constexpr float kShelfShare = 0.55f;
 constexpr float kGroupButtonsHeight = 104;
+/// How far the active tab and its badge stand above the tab bar.
+constexpr float kRaisedTabHeight = 56;
 
 std::string IconOf(ShopItemCategory category) {
   constexpr std::array kNames = {"character", "back", "headwear", "eyewear", "gear", "gloves"};
@@ -77,8 +79,9 @@ CharactersGroupView& AddGroup(GameObject& list, ShopItemCategory category) {
 
 void AddShelf(GameObject& shelf, CharactersController& controller) {
   DarkPanel(shelf, Fill(-30, -kTabBarHeight - 40, -30, 0));
+  // The list ends above the raised tab of this screen, so that no tile is ever half behind it.
   const ScrollParts list =
-      ScrollList(shelf, "ItemList", Fill(0, -12, 0, kGroupButtonsHeight + 6), 4, Insets{14, 90, 14, 0});
+      ScrollList(shelf, "ItemList", Fill(0, kRaisedTabHeight, 0, kGroupButtonsHeight + 6), 4, Insets{14, 30, 14, 0});
   controller.charactersView->scrollRect = list.view;
   Decal(shelf, "", TopBand(kGroupButtonsHeight + 3, 4), kInk);
   auto& buttons = Row(shelf, TopBand(8, 92), 10);
