@@ -42,8 +42,12 @@ TEST_P(Monkey, FindsNoCrashNoErrorAndNoDeadEnd) {
   const bool lossy = seed % 2 == 1;
   Start(fmt::format("--seed {} --account {}", seed, seed / 2 % 2 == 0 ? "veteran" : "new"));
   if (lossy) Play("network lossy");
-  Play(fmt::format("monkey {}", Count(250, 5000)));
-  EXPECT_EQ(Play("stats")["errors"].AsInt(), 0);
+  const int touches = Count(250, 5000);
+  Play(fmt::format("monkey {}", touches));
+  const Json stats = Play("stats");
+  EXPECT_EQ(stats["errors"].AsInt(), 0);
+  fmt::print("seed {}: {} touches, {} frames, {} errors, in the scene {}\n", seed, touches, stats["frames"].Dump(),
+             stats["errors"].Dump(), Play("screen")["scene"].Dump());
 }
 
 // The tests are listed when they run, so that PELMAR_SOAK=long lists all twenty.
