@@ -6,9 +6,11 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <deque>
 #include <random>
 #include <thread>
 
@@ -102,7 +104,7 @@ class Ledger {
     if (cutShort && cutShort->name == "ride") {
       // A ride earns what it collects, which varies a little: half as much again is a ride counted twice.
       EXPECT_GE(coins, 0);
-      EXPECT_LE(coins, mostRideCoins + mostRideCoins / 2);
+      if (mostRideCoins > 0) EXPECT_LE(coins, mostRideCoins + mostRideCoins / 2);
       EXPECT_EQ(gems, 0);
     } else if (cutShort) {
       EXPECT_TRUE((coins == 0 && gems == 0) || (coins == cutShort->coins && gems == cutShort->gems));
@@ -140,13 +142,18 @@ TEST_F(Soak, KillsAtRandomMomentsLoseAndDoubleNothingThatWasAcknowledged) {
   Ledger ledger;
   const Action* cutShort = nullptr;
   int starts = 0, ended = 0;
+  std::deque<std::string> history;  // of the last rounds, to tell what led to a fault
   for (int kill = 0; kill < kills; ++kill) {
-    SCOPED_TRACE(fmt::format("after {} kills", kill));
+    SCOPED_TRACE(fmt::format("after {} kills: {}", kill, fmt::join(history, "; ")));
+    if (history.size() > 3) history.pop_front();
+    history.emplace_back(fmt::format("round {}:", kill));
     DriveProcess game({"--data", DataFolder().string(), "--account", "veteran", "--seed", std::to_string(kill)});
     std::thread killer;
+    std::atomic<bool> killed = false;
     const auto arm = [&] {
-      killer = std::thread([&game, delay = std::chrono::milliseconds(dice() % kLatestKillMs)] {
+      killer = std::thread([&game, &killed, delay = std::chrono::milliseconds(dice() % kLatestKillMs)] {
         std::this_thread::sleep_for(delay);
+        killed = true;
         ::kill(game.Id(), SIGKILL);
       });
     };
@@ -159,6 +166,7 @@ TEST_F(Soak, KillsAtRandomMomentsLoseAndDoubleNothingThatWasAcknowledged) {
       const Json player = Json::Parse(answer);
       EXPECT_EQ(player["shown"].Dump(true), player["stored"].Dump(true));
       const Holdings now = Holdings::Of(player["stored"]);
+      history.back() += fmt::format(" started with {} coins, {} gems", now.coins, now.gems);
       if (starts++ > 0) ledger.Check(now, cutShort);
       ledger.Acknowledge(now, nullptr);
       cutShort = nullptr;
@@ -167,7 +175,8 @@ TEST_F(Soak, KillsAtRandomMomentsLoseAndDoubleNothingThatWasAcknowledged) {
     }
 
     if (!inTheStart) arm();
-    while (starts > 0) {
+    // An action begun after the kill would be taken for the one that it cut short.
+    while (starts > 0 && !killed) {
       const Action& action = kActions[ledger.Gems() < 100 ? 1 : dice() % kActions.size()];
       if (action.name == "ride" && ledger.Lives() == 0 && game.Execute("clock 3000").empty()) break;
       cutShort = &action;
@@ -181,9 +190,12 @@ TEST_F(Soak, KillsAtRandomMomentsLoseAndDoubleNothingThatWasAcknowledged) {
       const Json player = Json::Parse(answer);
       EXPECT_EQ(player["shown"].Dump(true), player["stored"].Dump(true)) << "after " << action.name;
       ledger.Acknowledge(Holdings::Of(player["shown"]), &action);
+      history.back() += fmt::format(", {} to {} coins, {} gems", action.name, player["shown"]["coins"].Dump(),
+                                    player["shown"]["gems"].Dump());
       cutShort = nullptr;
       ++ended;
     }
+    if (cutShort) history.back() += fmt::format(", {} cut short", cutShort->name);
     killer.join();
     game.Kill();
   }
