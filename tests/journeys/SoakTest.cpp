@@ -207,6 +207,7 @@ TEST_F(Soak, RoundsOfMenuAndRunReturnToTheSameObjectsAndMemory) {
   constexpr int kSettledRound = 2;  // by then every level of the cycle has been loaded once
   constexpr int kTenth = 9;
   constexpr double kMostGrowthMib = 5;
+  constexpr int kMostLives = 5;
   const std::vector<std::string> levels{"LEVEL_FRESHSNOW_1_DLC", "LEVEL_FRESHSNOW_3_DLC", "LEVEL_FRESHSNOW_4_DLC"};
   Start("--account veteran");
   Play("until scene Menu \n wait 1");
@@ -214,7 +215,8 @@ TEST_F(Soak, RoundsOfMenuAndRunReturnToTheSameObjectsAndMemory) {
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE(fmt::format("round {}", round));
     Play(fmt::format("play {} \n ride \n menu \n wait 2", levels[round % levels.size()]));
-    if (Play("player")["shown"]["lives"].AsInt() < 3) Play("clock 3000 \n wait 2");
+    // Full lives, so that no refill is counting down: its clock holds subscriptions of its own.
+    if (Play("player")["shown"]["lives"].AsInt() < kMostLives) Play("clock 10000 \n wait 2");
     last = Play("stats");
     EXPECT_EQ(last["errors"].AsInt(), 0);
     if (round == kSettledRound) settled = last;
