@@ -112,7 +112,7 @@ HomeScreenMenu& BuildTabBar(Node canvas) {
   UiImage& bar = Named("TabBar", Surface(canvas, "ui/tab_bar", BottomBand(0, kTabBarHeight)));
   auto& menu = bar.Object().Add<HomeScreenMenu>();
   menu.activeButtonIconScale = 1.4f;
-  menu.activeButtonIconOffset = 46;
+  menu.activeButtonIconOffset = kActiveTabIconOffset;
   menu.transitionDuration = 0.3f;
 
   LinearLayout& delimiters = SharedRow(bar);

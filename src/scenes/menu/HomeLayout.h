@@ -9,6 +9,10 @@ namespace Pelmar::Scenes {
 /// These two bars lie over every tab's screen.
 inline constexpr float kTopBarHeight = 176;
 inline constexpr float kTabBarHeight = 140;
+/// How far the active tab's icon is lifted, and how far it then stands above the bar with its badge: lists that
+/// end there never have a tile half behind it.
+inline constexpr float kActiveTabIconOffset = 46;
+inline constexpr float kRaisedTabHeight = kActiveTabIconOffset + 10;
 /// For the `Submenu` of a tab's screen.
 inline constexpr float kTabFadeSeconds = 0.2f;
 

@@ -18,8 +18,6 @@ using namespace Characters;
 /// Of the height between the home screen's bars.
 constexpr float kShelfShare = 0.55f;
 constexpr float kGroupButtonsHeight = 104;
-/// How far the active tab and its badge stand above the tab bar.
-constexpr float kRaisedTabHeight = 56;
 
 std::string IconOf(ShopItemCategory category) {
   constexpr std::array kNames = {"character", "back", "headwear", "eyewear", "gear", "gloves"};
