@@ -19,9 +19,10 @@ ServerProcess::ServerProcess(const std::filesystem::path& data, const Options& o
   arguments.push_back(nullptr);
   const int log = options.log.empty() ? -1 : open(options.log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   int output[2];
-  if ((!options.log.empty() && log < 0) || pipe2(output, O_CLOEXEC) != 0 || (id = fork()) < 0) {
+  if ((!options.log.empty() && log < 0) || pipe2(output, O_CLOEXEC) != 0)
     throw std::runtime_error("cannot start a process");
-  }
+  id = fork();
+  if (id < 0) throw std::runtime_error("cannot start a process");
   if (id == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(output[1], STDOUT_FILENO);

@@ -94,6 +94,7 @@ void MeshCollider::SetMesh(std::vector<Vec3> corners, std::vector<std::uint32_t>
 
 Sim::Shape MeshCollider::MakeShape(Vec3 scale) const {
   std::vector<btVector3> scaled;
+  scaled.reserve(points.size());
   for (const Vec3& point : points) scaled.push_back(ToSim(point * scale));
   return triangles.empty() ? Sim::Shape::Hull(scaled) : Sim::Shape::Mesh(scaled, triangles);
 }

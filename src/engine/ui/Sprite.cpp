@@ -87,7 +87,7 @@ void Sprite::Examine(float pixelsPerUnit) {
 
 SpritePtr Sprite::Find(std::string_view name) {
   // Large pictures, such as backgrounds, live only while something shows them: each takes megabytes on the GPU.
-  constexpr std::size_t kKeptPixels = 512 * 512;
+  constexpr std::size_t kKeptPixels = std::size_t{512} * 512;
   struct Cached {
     SpritePtr kept;
     std::weak_ptr<const Sprite> alive;

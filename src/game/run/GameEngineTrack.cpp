@@ -120,7 +120,7 @@ CollectableTemplatePtr GameEngine::AddCollectable(GameObject& parentObj,
                                                   const std::vector<std::string>& itemsToExclude) {
   const std::vector<CollectableTemplatePtr> allowed = RefineCollectables(itemsToExclude);
   if (allowed.empty()) return nullptr;
-  const CollectableTemplatePtr chosen = allowed[Random::Range(0, static_cast<int>(allowed.size()))];
+  const CollectableTemplatePtr& chosen = allowed[Random::Range(0, static_cast<int>(allowed.size()))];
   Instantiate(chosen->build, parentObj);
   return chosen;
 }

@@ -10,7 +10,7 @@ namespace {
 using namespace Kit;
 
 Template<RectTransform> IconTemplate(std::string sprite, float size) {
-  return [sprite, size](GameObject& root) -> RectTransform& {
+  return [sprite = std::move(sprite), size](GameObject& root) -> RectTransform& {
     root.name = "Icon";
     // Each at its own pace, so that a cloud of them shimmers.
     Bob(Picture(root, sprite, Fill()), 14, 0.7f + 0.09f * static_cast<float>(root.SiblingIndex() % 7));

@@ -22,7 +22,7 @@ struct RxTest : WorldTest {
 using TweenTest = WorldTest;
 
 TEST_F(RxTest, Operators) {
-  const Subject<int> in;
+  Subject<int> in;
   const auto sum = [](const std::tuple<int, int>& pair) { return get<0>(pair) + get<1>(pair); };
   const auto failAtTwo = in.Select([](int value) { return value == 2 ? throw std::runtime_error("two") : value; });
   const std::pair<std::shared_ptr<std::string>, const char*> cases[] = {

@@ -20,6 +20,7 @@ std::string RunProgram(const std::vector<std::string>& arguments, std::string_vi
   const ScratchFolder scratch;
   WriteFile(scratch / "in", input);
   std::vector<char*> list;
+  list.reserve(arguments.size() + 1);
   for (const std::string& argument : arguments) list.push_back(const_cast<char*>(argument.c_str()));
   list.push_back(nullptr);
 
@@ -55,7 +56,7 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path(), failure);
   const fs::path fresh = fmt::format("{}.{}.new", file.string(), gettid());
   std::ofstream out(fresh, std::ios::binary);
-  out.write(bytes.data(), std::ssize(bytes));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
   if (out) fs::rename(fresh, file, failure);
   if (!out || failure) {

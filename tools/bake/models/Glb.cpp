@@ -112,7 +112,7 @@ class Writer {
     std::vector<std::uint32_t> places;
     Floats values;
     for (std::uint32_t place = 0; place < numbers.size() / 3; ++place) {
-      const float* vector = &numbers[place * 3];
+      const float* vector = &numbers[std::size_t{place} * 3];
       // The list may not be empty, so the first is always in it.
       if (place > 0 && vector[0] == 0 && vector[1] == 0 && vector[2] == 0) continue;
       places.push_back(place);

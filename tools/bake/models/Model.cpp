@@ -38,6 +38,7 @@ Model::Pose Model::RestPose() const {
 
 std::vector<glm::mat4> Model::Matrices(const Pose& pose) const {
   std::vector<glm::mat4> matrices;
+  matrices.reserve(nodes.size());
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     matrices.push_back(nodes[i].parent < 0 ? pose[i].Matrix() : matrices[nodes[i].parent] * pose[i].Matrix());
   }

@@ -12,7 +12,7 @@ const std::string* Settings::Raw(std::string_view key) const { return *read.inse
 
 std::string Settings::Text(std::string_view key, std::string fallback) const {
   const std::string* text = Raw(key);
-  return text ? scope.Text(*text) : fallback;
+  return text ? scope.Text(*text) : std::move(fallback);
 }
 
 std::vector<std::string> Settings::Names(std::string_view key) const {

@@ -1,5 +1,7 @@
 #include "bake/segments/SegmentStep.h"
 
+#include <fmt/format.h>
+
 #include "bake/segments/SegmentSource.h"
 
 namespace Pelmar::Bake {
@@ -45,8 +47,8 @@ void PlanMountain(const fs::path& common, const fs::path& own, std::vector<Job>&
                   throw Error("next: no segment " + follower.Dump());
               }
               const Json baked = ExpandSegment(source, ReadCatalogue(catalogues), name);
-              return Outputs{{target + "/" + name + ".json", baked.Dump()},
-                             {target + "/" + name + "_flip.json", Flipped(baked).Dump()}};
+              return Outputs{{fmt::format("{}/{}.json", target, name), baked.Dump()},
+                             {fmt::format("{}/{}_flip.json", target, name), Flipped(baked).Dump()}};
             }};
     job.inputs.insert(job.inputs.end(), catalogues.begin(), catalogues.end());
     jobs.push_back(std::move(job));

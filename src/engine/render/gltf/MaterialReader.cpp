@@ -64,8 +64,10 @@ Color ScreenColor(Vec4 linear) {
 
 std::vector<Surface> ReadSurfaces(const tinygltf::Model& file) {
   std::vector<TexturePtr> textures;
+  textures.reserve(file.textures.size());
   for (const tinygltf::Texture& texture : file.textures) textures.push_back(ReadTexture(file, texture));
   std::vector<Surface> surfaces;
+  surfaces.reserve(file.materials.size());
   for (const tinygltf::Material& material : file.materials) surfaces.push_back(ReadSurface(material, textures));
   return surfaces;
 }

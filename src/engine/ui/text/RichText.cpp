@@ -23,7 +23,7 @@ std::string_view Trim(std::string_view text, std::string_view unwanted) {
 std::optional<std::uint32_t> ReadNumber(std::string_view digits, int base) {
   std::uint32_t number = 0;
   const char* end = digits.data() + digits.size();
-  const auto result = std::from_chars(digits.data(), end, number, base);
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number, base);
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return number;
 }

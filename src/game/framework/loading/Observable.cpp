@@ -159,7 +159,7 @@ Stream<> EnsureBundlesUnloaded(std::vector<std::string> names) {
                 Rx::EveryUpdate().TakeWhile(anyLoaded).Where([] { return false; }).DoOnCompleted(log));
 }
 
-Stream<> Chain(std::vector<Factory> factories, Progress progress) {
+Stream<> Chain(std::vector<Factory> factories, const Progress& progress) {
   Stream<> steps;
   for (std::size_t i = 0; i < factories.size(); ++i) {
     const float done = static_cast<float>(i + 1) / static_cast<float>(factories.size());

@@ -77,7 +77,7 @@ Stream<> EnsureBundlesUnloaded(std::vector<std::string> names);
 
 using Factory = std::function<Stream<>()>;
 /// Runs the factories' streams one after another, from the first subscription on, and emits once after the last.
-Stream<> Chain(std::vector<Factory> factories, Progress progress = {});
+Stream<> Chain(std::vector<Factory> factories, const Progress& progress = {});
 
 }  // namespace Observable
 }  // namespace Pelmar::Core

@@ -8,7 +8,7 @@ Stream<> ObservableExtensions::AsAsyncOperationSafeObservable(AsyncOperationPtr 
   // Scenes load in this phase, so the result is out before their components start.
   return Rx::Every(Phase::Replies)
       .StartWith({})
-      .Where([=] {
+      .Where([operation = std::move(operation), progress = std::move(progress)] {
         if (progress) progress(operation->progress);
         if (operation->error) std::rethrow_exception(operation->error);
         return operation->isDone;

@@ -27,7 +27,7 @@ void EndScreenLivesBox::SetLivesAmount(int amount) {
 }
 
 Tween EndScreenLivesBox::PulseLivesIcon() {
-  const Sequence pulse(UntilDestroyed());
+  Sequence pulse(UntilDestroyed());
   for (const float scale : {0.9f, 1.1f, 1.0f})
     pulse.Append(Tweens::Scale(livesIcon->Object(), scale, kPulseStepSeconds));
   return pulse;

@@ -65,7 +65,7 @@ void FortuneWheelView::Reset() {
 
 void FortuneWheelView::PrepareSpinMonsters(Action preparedCallback) {
   monstersView->Hand(Monster::Right);
-  Tween::DelayedCall(turn, prepareMonstersDuration, [this, preparedCallback] {
+  Tween::DelayedCall(turn, prepareMonstersDuration, [this, preparedCallback = std::move(preparedCallback)] {
     monstersView->Pause(Monster::Right);
     if (preparedCallback) preparedCallback();
   });

@@ -27,7 +27,7 @@ Stream<Ref<CharactersItemStageView>> CharactersItemStageView::Clicked() {
 }
 
 Tween CharactersItemStageView::AnimateUnlock() {
-  const Sequence sequence(UntilDestroyed());
+  Sequence sequence(UntilDestroyed());
   const auto beat = [&] {
     sequence.Append(Tweens::Scale(Object(), 1.3f, 0.5f).SetEase(Ease::InQuad))
         .Append(Tweens::Scale(Object(), 1, 0.6f).SetEase(Ease::OutBack));
