@@ -16,7 +16,8 @@ namespace {
 using namespace Pelmar;
 using namespace Pelmar::Engine;
 
-void Decode(const std::string& name, const std::string& bytes) {
+/// Whether the bytes were taken. A refusal is an AssetError; anything else that escapes is a fault.
+bool Decode(const std::string& name, const std::string& bytes) {
   try {
     if (name.ends_with(".glb")) {
       Model::Decode(bytes, name);
@@ -27,15 +28,19 @@ void Decode(const std::string& name, const std::string& bytes) {
     } else {
       Json::TryParse(bytes);
     }
+    return true;
   } catch (const AssetError&) {
+    return false;
   }
 }
 
-void OpenBundle(const std::string& bytes) {
+bool OpenBundle(const std::string& bytes) {
   try {
     const ZipArchive archive("fuzzed", bytes);
     for (const std::string& entry : archive.Entries()) Decode(entry, archive.Read(entry));
+    return true;
   } catch (const AssetError&) {
+    return false;
   }
 }
 

@@ -152,7 +152,7 @@ void ActiveCharacterManager::ShowTrails(bool shown) {
 }
 
 Stream<> ActiveCharacterManager::SwitchToIdleAfterGrounded() {
-  const Subject<> landed;
+  Subject<> landed;
   Rx::EveryValueChanged([this] { return character && character->PuppetRigRef->onGround; })
       .Skip(1)
       .Where([](bool onGround) { return onGround; })

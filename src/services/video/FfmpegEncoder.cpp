@@ -31,6 +31,7 @@ std::vector<std::string> CommandLine(const std::string& program, const std::file
 /// Returns an errno value. The child holds `channel` as its input and its output, so its end can be read from there.
 int Spawn(pid_t& child, std::vector<std::string> words, int channel) {
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

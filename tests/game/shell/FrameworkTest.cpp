@@ -107,7 +107,7 @@ TEST_F(FrameworkTest, AScreenReportsOnlyTheFadesThatFinish) {
 }
 
 TEST_F(FrameworkTest, AChainStopsAtItsFirstError) {
-  const Subject<> first;
+  Subject<> first;
   std::vector<float> progress;
   bool failed = false;
   Observable::Chain({[&] { return first; }, [] { return Rx::Throw(MakeError("second")); },

@@ -185,7 +185,7 @@ TEST_F(ClientTest, TheSeedAndTheClockDecideTheEmbeddedBackend) {
   EXPECT_NE(present("other", 2), first);
 
   Console().Arrange({.lives = 0});
-  now += 2 * rules.lives.interval;
+  now += std::int64_t{2} * rules.lives.interval;
   EXPECT_EQ(Stored("lives"), 2);
 }
 

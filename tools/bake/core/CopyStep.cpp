@@ -1,5 +1,7 @@
 #include "bake/core/CopyStep.h"
 
+#include <fmt/format.h>
+
 #include "base/Files.h"
 
 namespace Pelmar::Bake {
@@ -25,7 +27,7 @@ std::vector<Job> Plan(const fs::path& content) {
   }
   for (const fs::path& file : FindSources(content / "bundles", ".json")) {
     const std::string name = NameBelow(file, content / "bundles");
-    const std::string target = "bundles/" + name + "/" + name + ".json";
+    const std::string target = fmt::format("bundles/{0}/{0}.json", name);
     jobs.push_back({{file}, "", [=] { return Outputs{{target, ReadSourceJson(file).Dump()}}; }});
   }
   return jobs;

@@ -139,11 +139,11 @@ void Scope::Set(const std::string& name, std::string_view text, const Scope& fro
   Value value{.text = from.Text(text)};
   try {
     const std::vector<float> numbers = from.Numbers(value.text);
-    value = {numbers[0], numbers.size() == 1 ? "" : fmt::format("{}", fmt::join(numbers, ","))};
+    values[name] = {numbers[0], numbers.size() == 1 ? "" : fmt::format("{}", fmt::join(numbers, ","))};
   } catch (const Error&) {
     // A name, or a formula over variables that only exist where it is used.
+    values[name] = std::move(value);
   }
-  values[name] = value;
 }
 
 void Scope::Seed(std::string_view text) {

@@ -16,7 +16,7 @@ namespace Pelmar::Engine {
 namespace {
 
 /// FreeType counts in 64ths of a pixel.
-constexpr int kFixedPerStep = 64 / Font::kStepsPerPixel;
+constexpr FT_Pos kFixedPerStep = 64 / Font::kStepsPerPixel;
 constexpr FT_Matrix kItalicShear = {0x10000, 0x3400, 0, 0x10000};
 constexpr float kUsualCapHeight = 0.7f;
 
@@ -43,7 +43,7 @@ std::unique_ptr<Font> LoadFont(std::string_view name) {
 Font::Bitmap Copy(const FT_BitmapGlyphRec& drawn) {
   Font::Bitmap bitmap{drawn.left, drawn.top, int(drawn.bitmap.width), int(drawn.bitmap.rows)};
   for (int y = 0; y < bitmap.height; ++y) {
-    const std::uint8_t* row = drawn.bitmap.buffer + y * drawn.bitmap.pitch;
+    const std::uint8_t* row = drawn.bitmap.buffer + static_cast<std::ptrdiff_t>(y) * drawn.bitmap.pitch;
     bitmap.coverage.insert(bitmap.coverage.end(), row, row + bitmap.width);
   }
   return bitmap;
@@ -113,6 +113,7 @@ std::vector<Font::ShapedGlyph> Font::Shape(std::u32string_view characters) const
   const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
   const float em = faces->face->units_per_EM;
   std::vector<ShapedGlyph> glyphs;
+  glyphs.reserve(count);
   for (unsigned i = 0; i < count; ++i) {
     glyphs.push_back({infos[i].codepoint, infos[i].cluster, places[i].x_advance / em, places[i].x_offset / em,
                       places[i].y_offset / em});
