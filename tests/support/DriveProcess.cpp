@@ -17,9 +17,10 @@ DriveProcess::DriveProcess(const std::vector<std::string>& options) {
   for (const std::string& option : options) arguments.push_back(const_cast<char*>(option.c_str()));
   arguments.push_back(nullptr);
   int commands[2], answers[2];
-  if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0 || (id = fork()) < 0) {
+  if (pipe2(commands, O_CLOEXEC) != 0 || pipe2(answers, O_CLOEXEC) != 0)
     throw std::runtime_error("cannot start pelmar-drive");
-  }
+  id = fork();
+  if (id < 0) throw std::runtime_error("cannot start pelmar-drive");
   if (id == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     dup2(commands[0], STDIN_FILENO);

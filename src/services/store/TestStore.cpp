@@ -53,11 +53,11 @@ void TestStore::InitiatePurchase(const Product& product) {
 }
 
 void TestStore::RefreshAppReceipt(std::function<void(bool)> onDone) {
-  Later([this, onDone] { onDone(hasAppReceipt = fault != Fault::RestoreFails); });
+  Later([this, onDone = std::move(onDone)] { onDone(hasAppReceipt = fault != Fault::RestoreFails); });
 }
 
 void TestStore::RestoreTransactions(std::function<void(bool)> onDone) {
-  Later([this, onDone] { onDone(fault != Fault::RestoreFails); });
+  Later([this, onDone = std::move(onDone)] { onDone(fault != Fault::RestoreFails); });
 }
 
 void TestStore::Buy() {

@@ -42,7 +42,8 @@ void Animator::OnEnable() {
 
 void Animator::AddClip(AnimationClipPtr clip) {
   Rebind();
-  machine.clips[clip->name] = clip;
+  AnimationClipPtr& slot = machine.clips[clip->name];
+  slot = std::move(clip);
 }
 
 void Animator::AddClips(const std::vector<AnimationClipPtr>& clips) {
