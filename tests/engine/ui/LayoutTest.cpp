@@ -64,6 +64,26 @@ TEST_F(LayoutTest, TextShrinksOrIsCutToFit) {
   EXPECT_EQ(label.Layout().fontSize, 32);
 }
 
+TEST_F(LayoutTest, BalancedTextLeavesNoWordAlone) {
+  Label& label = Node(root, {}, {620, 260}).Add<Label>("Hold your phone with both hands", TextStyle{.size = 50});
+  const auto widest = [&] { return label.Layout().max.x - label.Layout().min.x; };
+  ASSERT_EQ(label.Layout().lineCount, 2);
+  const float greedy = widest();
+  label.style.balance = true;
+  EXPECT_EQ(label.Layout().lineCount, 2);
+  EXPECT_LT(widest(), greedy * 0.75f) << "the lines share the words";
+  EXPECT_FALSE(label.Layout().overflows);
+
+  for (const char* text : {"Short", "Wow! You've got enough coins and cards to upgrade Zider!", "Cool!\nLet's go"}) {
+    label.text = text;
+    label.style.balance = false;
+    const int lines = label.Layout().lineCount;
+    label.style.balance = true;
+    EXPECT_EQ(label.Layout().lineCount, lines) << text;
+    EXPECT_FALSE(label.Layout().overflows) << text;
+  }
+}
+
 TEST_F(LayoutTest, MarkupIsForgivingAndCanBeSwitchedOff) {
   const std::pair<const char*, const char*> cases[] = {
       {"<color=#FF0000>a<b>b</color>c", "abc"},

@@ -15,6 +15,7 @@ constexpr float kSlack = 0.05f;
 /// The part of a line that is only air above and below its letters, in font sizes.
 constexpr float kLeading = 0.2f;
 constexpr int kShrinkSteps = 7;
+constexpr int kBalanceSteps = 8;
 
 float SizeOf(const TextItem& item, const TextStyle& style, float scale) {
   return std::max(1.0f, item.style.sizeFactor * style.size + item.style.sizeOffset) * scale;
@@ -147,6 +148,25 @@ ShapedText::Block ShapedText::Shrink(const TextStyle& style, Vec2 box) const {
   return best;
 }
 
+ShapedText::Block ShapedText::Balance(Block block, const TextStyle& style) const {
+  const std::size_t count = block.lines.size();
+  if (!style.balance || !style.wrap || count < 2 || block.splitsWord) return block;
+  // The narrowest width that still takes no more lines.
+  float wide = block.size.x;
+  float narrow = wide / static_cast<float>(count);
+  for (int step = 0; step < kBalanceSteps; ++step) {
+    const float width = (wide + narrow) / 2;
+    Block tried = Break(style, block.scale, width);
+    if (tried.lines.size() == count && !tried.splitsWord) {
+      wide = width;
+      block = std::move(tried);
+    } else {
+      narrow = width;
+    }
+  }
+  return block;
+}
+
 ShapedText ShapedText::Cut(const TextStyle& style, float scale, Vec2 box) const {
   const auto keeping = [this](std::size_t count) {
     ShapedText cut;
@@ -189,7 +209,7 @@ Vec2 ShapedText::Measure(const TextStyle& style, float width) const { return Bre
 
 TextLayout ShapedText::Arrange(const TextStyle& style, Vec2 box) const {
   if (items.empty()) return {};
-  const Block block = Shrink(style, box);
+  const Block block = Balance(Shrink(style, box), style);
   if (!style.ellipsis || Fits(block, style, box)) return Place(block, style, box);
   const ShapedText cut = Cut(style, block.scale, box);
   return cut.Place(cut.Break(style, block.scale, box.x), style, box);

@@ -78,6 +78,7 @@ class ShapedText {
   Block Break(const TextStyle& style, float scale, float width) const;
   Line MeasureLine(const TextStyle& style, float scale, std::size_t begin, std::size_t end) const;
   Block Shrink(const TextStyle& style, Vec2 box) const;
+  Block Balance(Block block, const TextStyle& style) const;
   bool Fits(const Block& block, const TextStyle& style, Vec2 box) const;
   ShapedText Cut(const TextStyle& style, float scale, Vec2 box) const;
   TextLayout Place(const Block& block, const TextStyle& style, Vec2 box) const;

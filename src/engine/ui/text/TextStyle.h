@@ -20,6 +20,8 @@ struct TextStyle {
   HorizontalAlign align = HorizontalAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
   bool wrap = true;
+  /// Wraps to lines of about the same width, so that a short text never leaves a word alone on its last line.
+  bool balance = false;
   /// Cuts what still doesn't fit, and ends on three dots.
   bool ellipsis = false;
   /// From line to line, and between letters, in font sizes.
