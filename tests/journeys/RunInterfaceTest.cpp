@@ -153,7 +153,11 @@ TEST_F(RunInterface, EndRunOnlyClosesTheMenuOnceTheRunIsDecided) {
   SetOff();
   Play("tap object PauseButton");
   Broker::Publish<Run::PlayerDeathMessage>();
-  Play("wait 0.5\ntap object EndRunButton\nwait 8");
+  Play("wait 0.5");
+  EXPECT_FALSE(Shows("Fail")) << "not over the menu";
+  Play("tap object EndRunButton\nwait 0.5");
+  EXPECT_TRUE(Shows("Fail"));
+  Play("wait 7.5");
   EXPECT_FALSE(PauseManager::Instance()->IsPaused());
   EXPECT_EQ(GetDriver().ActiveScene(), "Run");
   EXPECT_EQ(Time::Scale(), 1);

@@ -20,6 +20,7 @@
 #include "game/run/camera/ParalaxEffect.h"
 #include "game/run/hud/AbstractLevelUI.h"
 #include "game/run/hud/CommonGameUIController.h"
+#include "game/run/pause/PauseManager.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/flows/Messages.h"
 #include "game/state/IStateHolder.h"
@@ -182,8 +183,21 @@ Stream<> GameEngine::InternalEndRun(const LevelResult& levelResult) {
   autoCam->ToggleEagleEye(true);
   (levelResult.IsDead ? deathCameraEffect : finishCameraEffect)->Run();
   RunStatistics::Instance().EndRun();
-  PopupText::ShowNotice(ResultNotice(levelResult.Result));
+  ShowResult(levelResult.Result);
   return (levelResult.IsDead ? Characters().KillMe() : Characters().Retard()).Delay(kSecondsAfterEnding);
+}
+
+void GameEngine::ShowResult(LevelResultType result) {
+  // A crash while the pause menu fades in is told once the menu has closed, not over it.
+  const auto pause = PauseManager::Instance();
+  if (!pause || !pause->IsPaused()) {
+    PopupText::ShowNotice(ResultNotice(result));
+    return;
+  }
+  Broker::Receive<Run::GamePauseMessage>()
+      .Where([](const Run::GamePauseMessage& message) { return !message.IsPaused; })
+      .First()
+      .Subscribe(UntilDestroyed(), [result] { PopupText::ShowNotice(ResultNotice(result)); });
 }
 
 Stream<GameEngine::EndRunRequestResult> GameEngine::EndRunRequest(const LevelResult& levelResult) {

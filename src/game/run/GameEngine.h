@@ -99,6 +99,7 @@ class GameEngine : public BehaviourSingleton<GameEngine> {
   void LoadLevelMusicTrackFromAssetBundle(const std::string& name);
 
   Stream<> InternalEndRun(const LevelResult& levelResult);
+  void ShowResult(LevelResultType result);
   /// Gives one value, whatever becomes of the request.
   Stream<EndRunRequestResult> EndRunRequest(const LevelResult& levelResult);
   void EndRunSuccess(const EndRunRequestResult& result, DisplayOptions options);
