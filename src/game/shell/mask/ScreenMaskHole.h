@@ -35,7 +35,7 @@ class ScreenMaskHole : public Component {
   Tween fade;
 };
 
-/// One with a paw that bobs under it, or over it at the bottom of the screen.
+/// One with a paw that bobs under it, or over it where the screen's bottom would cut it.
 class ScreenMaskHoleWithPaw : public ScreenMaskHole {
  public:
   void Setup(RectTransform& alignTo, Vec2 extraSize, SpritePtr holeSprite) override;
@@ -44,7 +44,13 @@ class ScreenMaskHoleWithPaw : public ScreenMaskHole {
   Ref<UiImage> paw;
 
  private:
+  /// In screen pixels from the screen's bottom, while it hangs down.
+  float LowestReach();
+  void TurnIfCut();
   void Update() override;
+  void LateUpdate() override;
+
+  bool turned = false;
 };
 
 }  // namespace Pelmar::Core
