@@ -6,9 +6,12 @@
 #include "game/character/ActiveCharacterManager.h"
 #include "game/menu/endscreen/EndScreenController.h"
 #include "game/menu/endscreen/EndScreenView.h"
+#include "game/menu/home/HomeScreenController.h"
 #include "game/run/Messages.h"
 #include "game/shell/flows/TutorialFlowsManager.h"
 #include "game/shell/mask/ScreenMask.h"
+#include "game/shell/mask/ScreenMaskHole.h"
+#include "game/shop/characters/popups/CharactersInfoPopup.h"
 #include "game/state/IStateHolder.h"
 #include "game/state/statistics/SessionStatisticsV2.h"
 #include "journeys/Journey.h"
@@ -216,6 +219,19 @@ TEST_F(Onboarding, ARefusedUpgradeLiftsTheMask) {
   ExpectFreeMap();
 }
 
+TEST_F(Onboarding, AnUpgradeWithoutTheNetworkSaysSoAndCanBeTriedAgain) {
+  StartAtStage(4);
+  Play("until scene Menu");
+  for (const char* name : {"CharactersTab", "CHARACTER_FROG"}) TapOnly(name);
+  Play("network down");
+  TapOnly("ItemUpgradeButton");
+  Play("until text \"No connection\" 12 \n network up");
+  TapOnly("ItemUpgradeButton");
+  Play("onboard");
+  EXPECT_EQ(Player().GetItemData("CHARACTER_FROG").Level, 2);
+  ExpectFreeMap();
+}
+
 TEST_F(Onboarding, AHoleClosesToTouchesAtOnce) {
   StartAtStage(2);
   Play("until scene Menu \n wait 1");
@@ -226,6 +242,27 @@ TEST_F(Onboarding, AHoleClosesToTouchesAtOnce) {
   EXPECT_TRUE(mask.IsRaycastLocationValid({300, 300}));
   for (int time = 0; time < 2; ++time) hole.Dispose();
   EXPECT_FALSE(mask.IsRaycastLocationValid({300, 300}));
+}
+
+TEST_F(Onboarding, APawNeverLeavesTheScreenWhileItBobs) {
+  for (const char* size : {"540x960", "768x1024", "540x1260"}) {
+    Start(std::string("--account veteran --size ") + size);
+    Play("until scene Menu \n wait 1 \n tap object CharactersTab \n wait 2 \n tap object CHARACTER_DUVIR \n wait 0.02");
+    HomeScreen::HomeScreenController::Instance()->SetScreenMaskOnButton(HomeScreen::ButtonType::Mountains);
+    const Subscription select = Characters::CharactersInfoPopup::Instance()->SetScreenMaskOnPurchaseButton();
+    const auto paws = ScreenMaskInstance::Instance()->Object().GetAllInChildren<ScreenMaskHoleWithPaw>();
+    ASSERT_EQ(paws.size(), 2u);
+    for (int step = 0; step < 8; ++step) {
+      Play("wait 0.13");
+      for (ScreenMaskHoleWithPaw* hole : paws) {
+        const Rect box = hole->paw->Rectangle().ScreenRect();
+        EXPECT_GE(std::min(box.min.y, box.max.y), -0.5f) << size;
+        EXPECT_LE(std::max(box.min.y, box.max.y), Screen::Size().y + 0.5f) << size;
+      }
+    }
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) std::filesystem::remove_all(entry);
+  }
 }
 
 struct Interruption {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "game/framework/Constants.h"
+#include "protocol/Envelope.h"
 #include "services/backend/BackendConnection.h"
 
 namespace Pelmar::Core {
@@ -44,6 +45,11 @@ std::string ReasonOf(const Error& error) {
   if (IsAssetError(error)) return "Part of the game couldn't be loaded.";
   const auto backendError = BackendResponseErrorException::From(error);
   return backendError && !backendError->ServerError.error.empty() ? backendError->ServerError.error : ErrorText(error);
+}
+
+bool IsUnanswered(const Error& error) {
+  const auto backendError = BackendResponseErrorException::From(error);
+  return backendError && backendError->Errors()["code"].AsString() == Protocol::ErrorCode::kUnavailable;
 }
 
 std::optional<std::map<std::string, Json>> BackendRequestRxExtensions::ToDictinary(

@@ -32,6 +32,8 @@ class BackendResponseErrorException : public std::runtime_error {
 
 /// What to tell the player: the backend's own words, or else the error's. Show it literally.
 std::string ReasonOf(const Error& error);
+/// No answer came: the network is down, or the reply was too late. Unlike a refusal, it may go through next time.
+bool IsUnanswered(const Error& error);
 
 inline namespace BackendRequestRxExtensions {
 

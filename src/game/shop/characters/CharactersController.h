@@ -102,7 +102,8 @@ class CharactersController : public AbstractController<CharactersController> {
   void UnequipAccessory(const std::string& slot);
   void UpgradeItem(const std::string& shortCode);
   void UpgradeItemSuccess(const Json& scriptData);
-  void UpgradeItemFailed(const std::string& reason);
+  /// `final` unless the player may simply try again.
+  void UpgradeItemFailed(const std::string& reason, bool final = true);
   void OfferCurrency(bool gems);
   void CountDown(bool gems, int price);
 

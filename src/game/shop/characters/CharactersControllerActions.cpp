@@ -165,7 +165,9 @@ void CharactersController::UpgradeItem(const std::string& shortCode) {
                 Hub().RefreshPlayerRemoteData();
               },
               [self = Ref(this)](const Error& error) {
-                if (self) self->UpgradeItemFailed(ReasonOf(error));
+                if (!self) return;
+                PopupText::ShowNotice(RichText::Escape(ReasonOf(error)));
+                self->UpgradeItemFailed(ReasonOf(error), !IsUnanswered(error));
               });
 }
 
@@ -201,9 +203,10 @@ void CharactersController::UpgradeItemSuccess(const Json& scriptData) {
   });
 }
 
-void CharactersController::UpgradeItemFailed(const std::string& reason) {
+void CharactersController::UpgradeItemFailed(const std::string& reason, bool final) {
   logger.LogWarning(reason);
-  Broker::Publish<ItemRefusedMessage>();
+  // The popup stays as it was, and so does the onboarding's hole over its button, for another try.
+  if (final) Broker::Publish<ItemRefusedMessage>();
 }
 
 void CharactersController::OfferCurrency(bool gems) {
