@@ -18,9 +18,14 @@ namespace {
 
 /// Pictures, meshes and the rasteriser's textures come and go by the megabyte as scenes change. Blocks this large get
 /// pages of their own, which go back to the system when freed, rather than holes in the heap that it keeps.
+/// Fixing that size also fixes the free top of the heap that is given back at its default of 128 KiB, and the
+/// rasteriser's working memory grows and shrinks by megabytes every frame: each page handed back would have to be
+/// faulted in again in the next, which took a few milliseconds a frame.
 void ReturnLargeBlocks() {
   constexpr int kLargeBytes = 512 * 1024;
+  constexpr int kKeptTopBytes = 16 * 1024 * 1024;
   mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
 }
 
 }  // namespace
