@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Pelmar::Engine {
@@ -23,6 +24,8 @@ struct Image {
   static Image DecodePng(std::string_view bytes, std::string_view name);
   /// Throws AssetError or Files::Error.
   static Image Load(const std::filesystem::path& file);
+  /// A PNG file's width and height, from its header alone. Throws AssetError.
+  static std::pair<int, int> ReadSize(const std::filesystem::path& file);
   std::string EncodePng(Alpha alpha = Alpha::Keep) const;
   /// Writes a PNG file. Throws Files::Error.
   void Save(const std::filesystem::path& file, Alpha alpha = Alpha::Keep) const;

@@ -81,7 +81,10 @@ WorldPainter& RenderSystem::Painter() {
 void RenderSystem::Run(Phase phase) {
   if (phase == Phase::Layout) Notify(false);
   if (phase == Phase::Draw) Draw();
-  if (phase == Phase::EndOfFrame) Notify(true);
+  if (phase == Phase::EndOfFrame) {
+    Notify(true);
+    Texture::LetGoOfLooks();
+  }
 }
 
 void RenderSystem::Notify(bool drawn) {

@@ -36,6 +36,12 @@ Image Halved(const Image& whole) {
   return half;
 }
 
+/// The textures whose Look() holds a picture that the GPU hasn't had yet.
+std::vector<const Texture*>& Lookers() {
+  static std::vector<const Texture*> lookers;
+  return lookers;
+}
+
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) {
   std::vector<std::uint8_t> result(straight.begin(), straight.end());
   Premultiply(result);
@@ -52,9 +58,19 @@ Texture::Texture(int columns, int rows, Format pixelFormat, TextureOptions textu
   pixels.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
 }
 
+Texture::Texture(int columns, int rows, std::function<Image()> read, std::function<int()> shrinkAllowed,
+                 TextureOptions textureOptions)
+    : width(columns),
+      height(rows),
+      options(textureOptions),
+      readAgain(std::move(read)),
+      allowedShrink(std::move(shrinkAllowed)) {}
+
 Texture::Texture(int columns, int rows) : width(columns), height(rows) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+  if (!looked.Empty()) std::erase(Lookers(), this);
+}
 
 TexturePtr Texture::Load(AssetSource& source, std::string_view file) {
   return std::make_shared<Texture>(Image::DecodePng(source.Read(file), file));
@@ -62,7 +78,7 @@ TexturePtr Texture::Load(AssetSource& source, std::string_view file) {
 
 Image Texture::Copy() const {
   if (format != Format::Rgba) return {};
-  if (pixels.empty()) return readAgain ? readAgain() : Image{};
+  if (pixels.empty()) return !looked.Empty() ? looked : readAgain ? readAgain() : Image{};
   Image image;
   image.width = width;
   image.height = height;
@@ -74,8 +90,34 @@ float Texture::AlphaAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
   const std::size_t at = static_cast<std::size_t>(y) * width + x;
   if (!pixels.empty()) return pixels[(at + 1) * BytesPerPixel() - 1] / 255.0f;
+  if (IsUnread()) Look();
   if (opaque) return 1;
   return at < alphas.size() ? alphas[at] / 255.0f : 0;
+}
+
+std::span<const std::uint8_t> Texture::Look() const {
+  if (!pixels.empty() || !readAgain) return pixels;
+  if (looked.Empty()) {
+    looked = Read();
+    if (!alphasKnown) LearnAlphas(looked.pixels);
+    std::vector<const Texture*>& lookers = Lookers();
+    lookers.push_back(this);
+    // A screen's pictures are looked at before any is drawn, and all of them at once would make a peak of memory:
+    // beyond a few, the oldest are read once more when drawn.
+    std::size_t kept = 0;
+    for (const Texture* texture : lookers) kept += texture->looked.pixels.size();
+    constexpr std::size_t kKeptBytes = 16 << 20;
+    while (kept > kKeptBytes && lookers.size() > 1) {
+      kept -= lookers.front()->looked.pixels.size();
+      lookers.front()->looked = Image();
+      lookers.erase(lookers.begin());
+    }
+  }
+  return looked.pixels;
+}
+
+void Texture::LetGoOfLooks() {
+  for (const Texture* texture : std::exchange(Lookers(), {})) texture->looked = Image();
 }
 
 void Texture::Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes) {
@@ -130,15 +172,26 @@ void Texture::BindStorage() const {
   staleTo = pixels.empty() ? 0 : height;
 }
 
+Image Texture::Read() const {
+  try {
+    Image picture = readAgain();
+    if (picture.width != width || picture.height != height) throw std::runtime_error("it changed its size");
+    return picture;
+  } catch (const std::exception& error) {
+    Log::Error(fmt::format("A picture could not be read: {}", error.what()));
+    return {width, height};
+  }
+}
+
 void Texture::SendReadAgain() const {
   Image picture;
-  try {
-    picture = readAgain();
-    if (picture.width != width || picture.height != height) throw std::runtime_error("it changed its size");
-  } catch (const std::exception& error) {
-    Log::Error(fmt::format("A picture could not be read again: {}", error.what()));
-    picture = Image(width, height);
+  if (looked.Empty()) {
+    picture = Read();
+  } else {
+    picture = std::exchange(looked, Image());
+    std::erase(Lookers(), this);
   }
+  if (!alphasKnown) LearnAlphas(picture.pixels);
   Premultiply(picture.pixels);
   shrink = 1;
   for (const int most = AllowedShrink(); shrink * 2 <= most && picture.width > 1 && picture.height > 1;) {
@@ -167,16 +220,21 @@ void Texture::SendStaleRows() const {
   staleFrom = staleTo = 0;
 }
 
-void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<int()> shrinkAllowed) {
-  if (format != Format::Rgba || pixels.empty()) return;
-  const std::size_t count = pixels.size() / Image::kChannels;
+void Texture::LearnAlphas(std::span<const std::uint8_t> straight) const {
+  const std::size_t count = straight.size() / Image::kChannels;
   std::vector<std::uint8_t> kept(count);
   opaque = true;
   for (std::size_t at = 0; at < count; ++at) {
-    kept[at] = pixels[at * Image::kChannels + 3];
+    kept[at] = straight[at * Image::kChannels + 3];
     opaque = opaque && kept[at] == 255;
   }
   alphas = opaque ? std::vector<std::uint8_t>() : std::move(kept);
+  alphasKnown = true;
+}
+
+void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<int()> shrinkAllowed) {
+  if (format != Format::Rgba || pixels.empty()) return;
+  LearnAlphas(pixels);
   std::vector<std::uint8_t>().swap(pixels);
   readAgain = std::move(read);
   allowedShrink = std::move(shrinkAllowed);

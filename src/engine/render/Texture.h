@@ -31,6 +31,10 @@ class Texture {
   explicit Texture(Image image, TextureOptions textureOptions = {});
   /// Transparent all over.
   Texture(int columns, int rows, Format pixelFormat, TextureOptions textureOptions = {});
+  /// A picture of this size that can be read, such as a file, and is read only when first needed: for a look at its
+  /// pixels, a hit test or the GPU's copy. From then on as after KeepOnlyAlpha.
+  Texture(int columns, int rows, std::function<Image()> read, std::function<int()> shrinkAllowed = {},
+          TextureOptions textureOptions = {});
   virtual ~Texture();
 
   /// For `source.Load<Texture>("file.png")`. Throws an error that names the file.
@@ -41,6 +45,12 @@ class Texture {
   Format PixelFormat() const { return format; }
   /// Empty once a picture that can be read again is on the GPU: see Copy().
   std::span<const std::uint8_t> Pixels() const { return pixels; }
+  /// The pixels, read if need be. What is read for this is kept for the GPU's copy, until LetGoOfLooks().
+  std::span<const std::uint8_t> Look() const;
+  /// Lets go of the pictures that Look() read and that were not sent to the GPU since. Once a frame.
+  static void LetGoOfLooks();
+  /// It can be read, and hasn't been yet.
+  bool IsUnread() const { return readAgain && !alphasKnown; }
   /// The picture, read again if need be. Empty for an Alpha texture.
   Image Copy() const;
   /// 0 to 1; 0 outside the picture.
@@ -70,6 +80,9 @@ class Texture {
   int BytesPerPixel() const { return format == Format::Rgba ? Image::kChannels : 1; }
   void SendStaleRows() const;
   void SendReadAgain() const;
+  /// The picture, or a transparent one, with the failure logged, when it can't be read.
+  Image Read() const;
+  void LearnAlphas(std::span<const std::uint8_t> straight) const;
   int AllowedShrink() const;
 
   int width;
@@ -82,8 +95,11 @@ class Texture {
   /// How much smaller the GPU's copy of a picture read again is.
   mutable int shrink = 1;
   /// Once only the GPU has the pixels; empty for an opaque picture.
-  std::vector<std::uint8_t> alphas;
-  bool opaque = false;
+  mutable std::vector<std::uint8_t> alphas;
+  mutable bool opaque = false;
+  mutable bool alphasKnown = false;
+  /// Read by Look(), for the GPU's copy.
+  mutable Image looked;
   mutable int staleFrom = 0;
   mutable int staleTo = 0;
 };

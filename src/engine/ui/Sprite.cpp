@@ -36,19 +36,20 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
   const float given = entry["pixelsPerUnit"].AsFloat().value_or(0);
   const float pixelsPerUnit = given > 0 ? given : Sprite::kPixelsPerUnit;
   try {
-    SpritePtr sprite =
-        Sprite::FromImage(Image::Load(file), std::string(name), {side(0), side(1), side(2), side(3)}, pixelsPerUnit);
-    // The art stays on disk: most of it waits on hidden screens, and the GPU keeps its own copy, with no more detail
-    // than the screen shows.
-    sprite->GetTexture()->KeepOnlyAlpha([file] { return Image::Load(file); },
-                                        [pixelsPerUnit] {
-                                          const float perScreenPixel =
-                                              pixelsPerUnit * Screen::kWidth / Screen::Pixels().x;
-                                          int shrink = 1;
-                                          while (static_cast<float>(shrink * 2) <= perScreenPixel) shrink *= 2;
-                                          return shrink;
-                                        });
-    return sprite;
+    // The art stays on disk until it is drawn: most of it waits on hidden screens, and the GPU keeps its own copy,
+    // with no more detail than the screen shows.
+    const auto [width, height] = Image::ReadSize(file);
+    auto texture = std::make_shared<Texture>(
+        width, height, [file] { return Image::Load(file); },
+        [pixelsPerUnit] {
+          const float perScreenPixel = pixelsPerUnit * Screen::kWidth / Screen::Pixels().x;
+          int shrink = 1;
+          while (static_cast<float>(shrink * 2) <= perScreenPixel) shrink *= 2;
+          return shrink;
+        },
+        TextureOptions{.mipmaps = true});
+    return std::make_shared<Sprite>(std::move(texture), std::string(name), Insets{side(0), side(1), side(2), side(3)},
+                                    pixelsPerUnit);
   } catch (const std::exception& error) {
     Log::Error(fmt::format("Sprite {}: {}", name, error.what()));
     return nullptr;
@@ -57,32 +58,44 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
 
 }  // namespace
 
-Sprite::Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float pixelsPerUnit)
+Sprite::Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float perUnit)
     : texture(std::move(picture)),
       name(std::move(spriteName)),
       border(sliceBorder),
-      size(Vec2(texture->Width(), texture->Height()) / pixelsPerUnit) {
-  if (texture->PixelFormat() == Texture::Format::Rgba && !texture->Pixels().empty()) Examine(pixelsPerUnit);
+      pixelsPerUnit(perUnit),
+      size(Vec2(texture->Width(), texture->Height()) / perUnit) {
+  if (!texture->IsUnread()) looks = Examine();
 }
 
-void Sprite::Examine(float pixelsPerUnit) {
-  const auto pixels = texture->Pixels();
-  opaque = true;
-  for (std::size_t at = 3; opaque && at < pixels.size(); at += Image::kChannels) opaque = pixels[at] == 255;
+const Sprite::Looks& Sprite::Examined() const {
+  if (!looks) looks = Examine();
+  return *looks;
+}
+
+Sprite::Looks Sprite::Examine() const {
+  Looks found;
+  if (texture->PixelFormat() != Texture::Format::Rgba) return found;
+  const auto pixels = texture->Look();
+  if (pixels.empty()) return found;
+  found.opaque = true;
+  for (std::size_t at = 3; found.opaque && at < pixels.size(); at += Image::kChannels) {
+    found.opaque = pixels[at] == 255;
+  }
 
   const glm::ivec2 whole(texture->Width(), texture->Height());
   const glm::ivec2 from(Vec2(border.left, border.top) * pixelsPerUnit);
   const glm::ivec2 to = whole - glm::ivec2(Vec2(border.right, border.bottom) * pixelsPerUnit);
-  if (from.x < 0 || from.y < 0 || from.x >= to.x || from.y >= to.y || to.x > whole.x || to.y > whole.y) return;
+  if (from.x < 0 || from.y < 0 || from.x >= to.x || from.y >= to.y || to.x > whole.x || to.y > whole.y) return found;
   const auto pixelAt = [&](int x, int y) { return &pixels[(std::size_t(y) * whole.x + x) * Image::kChannels]; };
   const std::uint8_t* first = pixelAt(from.x, from.y);
   for (int y = from.y; y < to.y; ++y) {
     for (int x = from.x; x < to.x; ++x) {
-      if (std::memcmp(pixelAt(x, y), first, Image::kChannels) != 0) return;
+      if (std::memcmp(pixelAt(x, y), first, Image::kChannels) != 0) return found;
     }
   }
-  plainCenter = first[3] == 255;
-  centerColor = Vec4(first[0], first[1], first[2], first[3]) / 255.0f;
+  found.plainCenter = first[3] == 255;
+  found.centerColor = Vec4(first[0], first[1], first[2], first[3]) / 255.0f;
+  return found;
 }
 
 SpritePtr Sprite::Find(std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,23 +40,30 @@ class Sprite {
   Vec2 Size() const { return size; }
   const Insets& Border() const { return border; }
   /// No pixel lets anything through, so it can be drawn without blending.
-  bool IsOpaque() const { return opaque; }
+  bool IsOpaque() const { return Examined().opaque; }
   /// The part inside the border is one flat, opaque colour, which can be drawn without the texture.
-  bool HasPlainCenter() const { return plainCenter; }
-  Vec4 CenterColor() const { return centerColor; }
+  bool HasPlainCenter() const { return Examined().plainCenter; }
+  Vec4 CenterColor() const { return Examined().centerColor; }
   /// At a fraction of the picture from its bottom left.
   float AlphaAt(Vec2 fraction) const;
 
  private:
-  void Examine(float pixelsPerUnit);
+  struct Looks {
+    bool opaque = false;
+    bool plainCenter = false;
+    Vec4 centerColor;
+  };
+
+  /// A picture from a file is read when this is first asked, most often when it is first drawn.
+  const Looks& Examined() const;
+  Looks Examine() const;
 
   std::shared_ptr<Texture> texture;
   std::string name;
   Insets border;
+  float pixelsPerUnit;
   Vec2 size;
-  bool opaque = false;
-  bool plainCenter = false;
-  Vec4 centerColor;
+  mutable std::optional<Looks> looks;
 };
 
 }  // namespace Pelmar::Engine

@@ -37,6 +37,19 @@ TEST(Png, ComesBackWholeOrFailsByName) {
   }
 }
 
+TEST(Png, TellsItsSizeFromTheHeaderAlone) {
+  const Testing::TempFolder folder;
+  const std::string bytes = Gradient().EncodePng();
+  Files::Save(folder / "sky.png", bytes.substr(0, 40));
+  EXPECT_EQ(Image::ReadSize(folder / "sky.png"), std::pair(64, 48));
+  std::string huge = bytes;
+  huge[17] = 0x7f;
+  for (const std::string& bad : {std::string(), bytes.substr(0, 20), "GIF89a" + bytes.substr(6), huge}) {
+    Files::Save(folder / "sky.png", bad);
+    EXPECT_THAT([&] { Image::ReadSize(folder / "sky.png"); }, ThrowsMessage<AssetError>(HasSubstr("sky.png")));
+  }
+}
+
 TEST(Gif, KeepsFramesTimingAndColours) {
   const Testing::TempFolder folder;
   GifWriter writer(64, 48, 0.05f);

@@ -12,6 +12,7 @@
 #include "engine/render/gl/GpuObject.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/WorldText.h"
 #include "support/WorldTest.h"
@@ -171,6 +172,39 @@ TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainAndMayBeSmallerThere) {
   EXPECT_TRUE(redThere());
   EXPECT_EQ(reads, 3);
   EXPECT_TRUE(texture->Pixels().empty());
+}
+
+TEST_F(PictureTest, APictureReadWhenNeededIsReadOnceWhenFirstShownAndNeverWhileHidden) {
+  Image red(4, 4);
+  for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
+  red.At(3, 0)[3] = 0;
+  int reads = 0, hiddenReads = 0;
+  const auto texture = std::make_shared<Texture>(4, 4, [&] {
+    ++reads;
+    return red;
+  });
+  const SpritePtr sprite = Sprite::FromTexture(texture);
+  EXPECT_EQ(sprite->Size(), Vec2(4));
+  Canvas& canvas = GameObject::Create().Add<Canvas>();
+  canvas.Object().Add<UiImage>().sprite = sprite;
+  GameObject& hidden = canvas.Object().AddChild();
+  hidden.Add<UiImage>().sprite = Sprite::FromTexture(std::make_shared<Texture>(4, 4, [&] {
+    ++hiddenReads;
+    return red;
+  }));
+  hidden.SetActive(false);
+  Frames();
+  EXPECT_EQ(reads, 0);
+
+  EXPECT_EQ(ColorAt(Picture(), {0.5f, 0.5f}), kRed);
+  Frames();
+  EXPECT_EQ(reads, 1);
+  EXPECT_FALSE(sprite->IsOpaque());
+  EXPECT_FLOAT_EQ(texture->AlphaAt(3, 0), 0);
+  EXPECT_FLOAT_EQ(texture->AlphaAt(0, 0), 1);
+  EXPECT_TRUE(texture->Pixels().empty());
+  EXPECT_EQ(reads, 1);
+  EXPECT_EQ(hiddenReads, 0);
 }
 
 TEST_F(PictureTest, CanvasesGoBehindTheWorldOrInFrontOfIt) {
