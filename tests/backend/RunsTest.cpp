@@ -71,7 +71,7 @@ TEST_F(RunsTest, APlayerWhoNeverPaysFinishesEveryLevelAndSeesEveryEndScreen) {
   std::set<int> modes;
   int ratePrompts = 0;
   const auto play = [&](const Level& level, int stars) {
-    if (Lives() == 0) now += rules.lives.max * rules.lives.interval;
+    if (Lives() == 0) now += std::int64_t{rules.lives.max} * rules.lives.interval;
     const Json reply = Event(RunEnd(level, stars));
     EXPECT_EQ(Int(reply["endScreenModeData"]["stars"]), stars) << level.code;
     if (!level.free) modes.insert(Int(reply["endScreenModeData"]["mode"]));
@@ -105,7 +105,7 @@ TEST_F(RunsTest, ALaterMountainWaitsForThePlayersLevel) {
 TEST_F(RunsTest, LivesComeBackOneByOneWhateverTheClockDoes) {
   Arrange(Arrangement::Veteran());
   const int interval = rules.lives.interval;
-  now += 100 * interval;  // time spent at full lives is not saved up
+  now += std::int64_t{100} * interval;  // time spent at full lives is not saved up
   Event(RunEnd(path[2], 0));
   now += 10;
   const Json lives = Event(RunEnd(path[2], 0))["LivesData"];
@@ -118,7 +118,7 @@ TEST_F(RunsTest, LivesComeBackOneByOneWhateverTheClockDoes) {
 
   now -= 1'000'000;
   EXPECT_EQ(Int(Event(RunEnd(path[2], 0))["LivesData"]["NextLifeIn"]), interval);
-  now += 50 * interval;
+  now += std::int64_t{50} * interval;
   EXPECT_EQ(Lives(), 5);
   EXPECT_EQ(Int(Details()["scriptData"]["LivesData"]["NextLifeIn"]), -1);
 }

@@ -6,7 +6,7 @@
 namespace Pelmar::Backend {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr std::int64_t kSecondsPerDay = std::int64_t{24} * 60 * 60;
 constexpr std::size_t kLongestReceipt = 8192;
 constexpr int kCoinsCurrency = 1, kGemsCurrency = 2;
 

@@ -71,6 +71,7 @@ std::string ZipArchive::Read(std::string_view entry) const {
 
 std::vector<std::string> ZipArchive::Entries() const {
   std::vector<std::string> names;
+  names.reserve(entries.size());
   for (const auto& [entry, where] : entries) names.push_back(entry);
   return names;
 }

@@ -14,6 +14,7 @@ std::vector<std::vector<Vec2>> Sector(const Rect& box, float turns) {
     return box.Center() + Vec2(std::sin(angle), std::cos(angle)) * box.Size() * 1.5f;
   };
   std::vector<std::vector<Vec2>> triangles;
+  triangles.reserve(4);  // no more than a whole turn
   for (int quarter = 0; quarter < std::abs(turns) * 4; ++quarter) {
     triangles.push_back({box.Center(), rim(quarter / 4.0f), rim(std::min((quarter + 1) / 4.0f, std::abs(turns)))});
   }

@@ -6,7 +6,7 @@
 
 namespace Pelmar::Core {
 
-Stream<> SceneLoader::LoadScene(std::string sceneName, const Progress& progress) {
+Stream<> SceneLoader::LoadScene(const std::string& sceneName, const Progress& progress) {
   auto& scenes = World::Get<SceneManager>();
   return RunFor(UntilDestroyed(),
                 AsAsyncOperationSafeObservable(scenes.LoadAsync(sceneName), progress).Do([&scenes, sceneName] {
@@ -18,7 +18,7 @@ Stream<> SceneLoader::UnloadScene(std::string sceneName, const Progress& progres
   return AsAsyncOperationSafeObservable(World::Get<SceneManager>().UnloadAsync(std::move(sceneName)), progress);
 }
 
-Stream<> SceneLoader::ReplaceActiveScene(std::string sceneName, const Progress& progress) {
+Stream<> SceneLoader::ReplaceActiveScene(const std::string& sceneName, const Progress& progress) {
   const auto unloadActive = [=, this] {
     // When a replacement is tried again, the scene to be replaced has already gone.
     const std::string& active = ActiveScene().name;
@@ -27,7 +27,7 @@ Stream<> SceneLoader::ReplaceActiveScene(std::string sceneName, const Progress& 
   return Observable::Chain({unloadActive, [=, self = Ref(this)] { return self->LoadScene(sceneName, progress); }});
 }
 
-Stream<> SceneLoader::ReplaceAllScenes(std::string sceneName, const Progress& progress) {
+Stream<> SceneLoader::ReplaceAllScenes(const std::string& sceneName, const Progress& progress) {
   const auto unloadAll = [=, this, names = World::Get<SceneManager>().LoadedNames()] {
     std::vector<Stream<>> unloads;
     // Newest first, since later scenes lean on the earlier ones.

@@ -8,11 +8,11 @@ namespace Pelmar::Core {
 class SceneLoader : public BehaviourSingleton<SceneLoader> {
  public:
   /// These two start at the call.
-  Stream<> LoadScene(std::string sceneName, const Progress& progress = {});
+  Stream<> LoadScene(const std::string& sceneName, const Progress& progress = {});
   Stream<> UnloadScene(std::string sceneName, const Progress& progress = {});
   /// These two start at the first subscription. The first scene always stays.
-  Stream<> ReplaceActiveScene(std::string sceneName, const Progress& progress = {});
-  Stream<> ReplaceAllScenes(std::string sceneName, const Progress& progress = {});
+  Stream<> ReplaceActiveScene(const std::string& sceneName, const Progress& progress = {});
+  Stream<> ReplaceAllScenes(const std::string& sceneName, const Progress& progress = {});
 };
 
 }  // namespace Pelmar::Core

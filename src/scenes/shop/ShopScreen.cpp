@@ -107,7 +107,7 @@ void BuildGiftCountdown(GameObject& screen, GameObject& parent) {
   countdown.time = Text(strip, "", Right(140, 0, 220, 60), Heading(44).In(kYellow).Right());
 }
 
-RectTransform& BuildHeader(GameObject& list, std::string title, Tone tone, std::string info) {
+RectTransform& BuildHeader(GameObject& list, const std::string& title, Tone tone, std::string info) {
   GameObject& row = Group(list, title, Sized(700, 116));
   Ribbon(row, title, At(0, -8, 480, 96), tone);
   IconButton(row, title + " info", "glyphs/info", Right(52, 0, 64)).Object().Add<ShopInfoIcon>().message =

@@ -53,7 +53,8 @@ constexpr Link kMakerLinks[] = {
     {"Terms", "Terms", "glyphs/document", Constants::APP_TNC, &SettingsManager::AppTNC, ""}};
 
 GameObject& Calling(SettingsManager& settings, Button& button, Command command) {
-  button.Clicked().Subscribe(settings.Object().UntilDestroyed(), [&settings, command] { command(settings); });
+  button.Clicked().Subscribe(settings.Object().UntilDestroyed(),
+                             [&settings, command = std::move(command)] { command(settings); });
   return button.Object();
 }
 

@@ -37,9 +37,10 @@ std::optional<Protocol::Envelope> DurableQueue::Read(const fs::path& file) {
   try {
     auto request = FromJson<Protocol::Envelope>(Json::TryParse(Files::Read(file)).value_or(Json()));
     if (Protocol::IsHex(request.id, Protocol::kIdBytes)) return request;
+    return std::nullopt;
   } catch (const Files::Error&) {
+    return std::nullopt;  // the caller sets it aside
   }
-  return std::nullopt;
 }
 
 bool DurableQueue::Add(Protocol::Envelope request) {

@@ -1,5 +1,7 @@
 #include "bake/levels/LevelStep.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,7 +126,7 @@ std::vector<Job> Plan(const fs::path& content) {
     Job job{{file}, code, [=] {
               const Json level = ReadSourceJson(file);
               CheckLevel(level, [&](const std::string& name) { return ReadSegment(content, mountain, name); });
-              return Outputs{{"bundles/" + code + "/" + code + ".json", level.Dump()}};
+              return Outputs{{fmt::format("bundles/{0}/{0}.json", code), level.Dump()}};
             }};
     job.inputs.insert(job.inputs.end(), segments.begin(), segments.end());
     jobs.push_back(std::move(job));

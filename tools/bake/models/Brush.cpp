@@ -133,6 +133,7 @@ void Brush::Paint(std::vector<Face> faces, const Settings& settings, Model& mode
   const std::string* pick = settings.Raw("pick");
   const std::vector<glm::mat4> rest = model.Matrices(model.RestPose());
   std::vector<int> chain;
+  chain.reserve(bones.size());
   for (const std::string& bone : bones) chain.push_back(model.NodeIndex(Sided(bone)));
 
   std::map<std::array<long, 3>, Weld> welds;

@@ -121,6 +121,7 @@ std::vector<Job> Plan(const fs::path& content) {
     }
   }
   std::vector<Job> jobs;
+  jobs.reserve(files.size() + 1);
   for (const fs::path& file : files)
     jobs.push_back({{file}, NameBelow(file, content), [file] { return BakeFile(file); }});
   if (!files.empty()) jobs.push_back({files, "catalogue", [files] { return BakeCatalogue(files); }});

@@ -31,6 +31,7 @@ void AddShape(b2Body& body, const Collider2D& collider) {
   if (const int count = static_cast<int>(collider.points.size())) {
     if (count < 3 || count > b2_maxPolygonVertices) throw std::logic_error(collider.Object().Path() + ": bad outline");
     std::vector<b2Vec2> corners;
+    corners.reserve(collider.points.size());
     for (const Vec2& point : collider.points) corners.push_back(InMetres(point + collider.offset));
     polygon.Set(corners.data(), count);
     fixture.shape = &polygon;

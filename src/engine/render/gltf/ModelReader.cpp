@@ -26,10 +26,11 @@ tinygltf::Model Parse(std::string_view bytes) {
   std::string error;
   std::string warning;
   const auto size = static_cast<unsigned>(bytes.size());
-  const bool parsed = bytes.starts_with("glTF")
-                          ? parser.LoadBinaryFromMemory(&file, &error, &warning,
-                                                        reinterpret_cast<const unsigned char*>(bytes.data()), size)
-                          : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), size, "");
+  const bool parsed =
+      bytes.starts_with("glTF")
+          ? parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                        size)
+          : parser.LoadASCIIFromString(&file, &error, &warning, bytes.data(), static_cast<unsigned>(bytes.size()), "");
   if (!parsed) throw std::runtime_error(error.substr(0, error.find('\n')));
 
   // Bones and tracks find their objects by name.

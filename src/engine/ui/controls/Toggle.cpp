@@ -17,8 +17,8 @@ void Toggle::SetOnWithoutNotice(bool on) {
 }
 
 void Toggle::SetMarks(Ref<GameObject> whenOn, Ref<GameObject> whenOff) {
-  onMark = whenOn;
-  offMark = whenOff;
+  onMark = std::move(whenOn);
+  offMark = std::move(whenOff);
   SetOnWithoutNotice(isOn);
 }
 

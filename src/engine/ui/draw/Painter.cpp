@@ -68,6 +68,7 @@ void Painter::AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint)
 void Painter::AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint) {
   for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, cell.box.min[axis], 1), axis, cell.box.max[axis], -1);
   std::vector<DrawList::Corner> corners;
+  corners.reserve(polygon.size());
   for (const Vec2& point : polygon)
     corners.push_back({placement.ToScreen(point), cell.uv.At(cell.box.FractionOf(point))});
   list.Add(state, corners, tint);

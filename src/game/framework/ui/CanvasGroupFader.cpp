@@ -20,7 +20,7 @@ Stream<> CanvasGroupFader::Fade(bool fadeIn, bool force, float delay) {
     return {};
   }
 
-  const Subject<> ended;
+  Subject<> ended;
   fade = Tweens::Fade(group, target, std::abs(target - group.alpha) * duration)
              .SetDelay(delay)
              .SetClock(clock)

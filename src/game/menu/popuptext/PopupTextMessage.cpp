@@ -38,7 +38,7 @@ Tween PopupTextMessage::Stay(std::string replacementText) {
   return Sequence(UntilDestroyed())
       .AppendInterval(kSecondsBetweenBlinks)
       .Append(Tweens::Fade(*text, 0, kBlinkSeconds))
-      .AppendCallback([this, replacementText] {
+      .AppendCallback([this, replacementText = std::move(replacementText)] {
         if (!replacementText.empty()) text->text = replacementText;
       })
       .Append(Tweens::Fade(*text, 1, kBlinkSeconds))
