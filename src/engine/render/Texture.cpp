@@ -20,20 +20,33 @@ void Premultiply(std::span<std::uint8_t> pixels) {
   }
 }
 
-/// Each pixel the mean of four, as the first step of a mipmap chain would be. An odd last row or column is dropped.
+/// Each pixel the mean of four, as a step of a mipmap chain is. An odd last row or column is dropped; a side of one
+/// stays one.
 Image Halved(const Image& whole) {
-  Image half(whole.width / 2, whole.height / 2);
+  Image half(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
+  const int right = whole.width > 1 ? Image::kChannels : 0;
+  const int below = whole.height > 1 ? 1 : 0;
   for (int y = 0; y < half.height; ++y) {
     const std::uint8_t* upper = whole.At(0, 2 * y);
-    const std::uint8_t* lower = whole.At(0, 2 * y + 1);
+    const std::uint8_t* lower = whole.At(0, 2 * y + below);
     std::uint8_t* to = half.At(0, y);
     for (int x = 0; x < half.width * Image::kChannels; ++x) {
       const int from = (x / Image::kChannels) * 2 * Image::kChannels + x % Image::kChannels;
-      to[x] = static_cast<std::uint8_t>(
-          (upper[from] + upper[from + Image::kChannels] + lower[from] + lower[from + Image::kChannels] + 2) / 4);
+      to[x] =
+          static_cast<std::uint8_t>((upper[from] + upper[from + right] + lower[from] + lower[from + right] + 2) / 4);
     }
   }
   return half;
+}
+
+/// Below the bound texture's first level, made from it here: the software rasteriser's own way compiles a shader at
+/// its first use, which would hold up the first picture.
+void SendMipmaps(Image level) {
+  for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    level = Halved(level);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+  }
 }
 
 /// The textures whose Look() holds a picture that the GPU hasn't had yet.
@@ -201,7 +214,7 @@ void Texture::SendReadAgain() const {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels.data());
-  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (options.mipmaps) SendMipmaps(std::move(picture));
   staleFrom = staleTo = 0;
 }
 
@@ -216,7 +229,15 @@ void Texture::SendStaleRows() const {
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RED, GL_UNSIGNED_BYTE, stale.data());
   }
-  if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (options.mipmaps && format == Format::Rgba) {
+    Image whole;
+    whole.width = width;
+    whole.height = height;
+    whole.pixels = Premultiplied(pixels);
+    SendMipmaps(std::move(whole));
+  } else if (options.mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
   staleFrom = staleTo = 0;
 }
 
