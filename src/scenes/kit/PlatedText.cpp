@@ -31,8 +31,6 @@ Label& PlatedText(Node parent, Spot spot, const Type& type) {
   auto& follower = group.Add<TextPlate>();
   follower.plate = Hidden(Decal(group, "ui/hole", Sized(100, 100), kDim));
   follower.label = Text(group, "", Fill(), type);
-  // A short notice reads best in even lines, with a plate that hugs them.
-  follower.label->style.balance = true;
   return *follower.label;
 }
 

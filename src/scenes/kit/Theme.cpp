@@ -11,6 +11,8 @@ Type Plain(float size, Color color) {
   Type type{.color = color};
   type.style.size = size;
   type.style.minSize = std::min(size, kSmallestText);
+  // Centred lines of even width: a short text never leaves a word alone on its last line.
+  type.style.balance = true;
   return type;
 }
 
@@ -26,12 +28,14 @@ Type Type::In(Color tint) const { return {style, tint}; }
 Type Type::Left() const {
   Type type = *this;
   type.style.align = Engine::HorizontalAlign::Left;
+  type.style.balance = false;  // a paragraph keeps its full measure
   return type;
 }
 
 Type Type::Right() const {
   Type type = *this;
   type.style.align = Engine::HorizontalAlign::Right;
+  type.style.balance = false;
   return type;
 }
 
