@@ -54,6 +54,7 @@ Timing Measure(const std::string& url, int clients, int count, const std::functi
   std::atomic<int> next = 0, failures = 0;
   const auto start = Clock::now();
   std::vector<std::jthread> threads;
+  threads.reserve(clients);
   for (int client = 0; client < clients; ++client) {
     threads.emplace_back([&] {
       httplib::Client http(url);

@@ -56,6 +56,7 @@ TEST_F(ServiceTest, RequestsThatShareACommitStayApart) {
   const Pack& pack = rules.coinPacks[0];
   Arrange({.coins = 0, .gems = 50 * pack.gems});
   std::vector<std::jthread> clients;
+  clients.reserve(8);
   for (int client = 0; client < 8; ++client) {
     clients.emplace_back([&] {
       for (int turn = 0; turn < 10; ++turn) {

@@ -32,7 +32,8 @@ void Detach(Lifetime& lifetime, std::vector<Action>& cleanups) {
 }
 
 /// Everything below has ended before the first cleanup runs, so no cleanup can reach a sibling's callback.
-void EndLifetime(const std::shared_ptr<Lifetime> lifetime) {
+/// Taken by value: a cleanup may destroy whatever held the caller's pointer.
+void EndLifetime(const std::shared_ptr<Lifetime> lifetime) {  // NOLINT(performance-unnecessary-value-param)
   if (!lifetime || lifetime->ended) return;
   if (lifetime->parent) lifetime->parent->parts.erase(lifetime->placeInParent);
   std::vector<Action> cleanups;

@@ -10,7 +10,9 @@ namespace {
 
 void DescribeAttribute(GLuint location, int floats, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+  // GL takes an offset into the bound buffer as a pointer.
+  glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 Vec3 UnitOrUp(Vec3 vector) {

@@ -73,31 +73,32 @@ struct Combination {
 /// Runs `action` once, in the first later run of `phase` at which the time and the frames have passed.
 Subscription Later(const Owner& owner, Phase phase, double seconds, int frames, Clock clock, Action action) {
   const Subscription once = Subscription::Within(owner);
-  World::Every(phase, once, [=, due = Time::Now(clock) + seconds, frame = Time::Frame() + frames] {
-    if (Time::Frame() < frame || !Time::Reached(due, clock)) return;
-    once.Dispose();
-    action();
-  });
+  World::Every(phase, once,
+               [=, action = std::move(action), due = Time::Now(clock) + seconds, frame = Time::Frame() + frames] {
+                 if (Time::Frame() < frame || !Time::Reached(due, clock)) return;
+                 once.Dispose();
+                 action();
+               });
   return once;
 }
 
 }  // namespace
 
 SourcePtr Transform(SourcePtr source, std::function<void(const void*, Sink&)> step) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([source = std::move(source), step = std::move(step)](const SinkPtr& sink) {
     Forward(source, sink, [sink, step](const void* value) { FailOnThrow(sink, [&] { step(value, *sink); }); });
   });
 }
 
 SourcePtr Just(Boxed value) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([value = std::move(value)](const SinkPtr& sink) {
     if (value) sink->Next(value.get());
     sink->Complete();
   });
 }
 
 SourcePtr Failing(std::exception_ptr error) {
-  return Create([=](const SinkPtr& sink) { sink->Fail(error); });
+  return Create([error = std::move(error)](const SinkPtr& sink) { sink->Fail(error); });
 }
 
 SourcePtr Take(SourcePtr source, int count) {
@@ -118,7 +119,7 @@ SourcePtr Skip(SourcePtr source, int count) {
 }
 
 SourcePtr TakeUntil(SourcePtr source, SourcePtr stop) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([source = std::move(source), stop = std::move(stop)](const SinkPtr& sink) {
     Forward(stop, sink, [sink](const void*) { sink->Complete(); }, [] {});
     Forward(source, sink);
   });
@@ -126,18 +127,20 @@ SourcePtr TakeUntil(SourcePtr source, SourcePtr stop) {
 
 SourcePtr Merge(std::vector<SourcePtr> sources) {
   if (sources.empty()) return Just(nullptr);
-  return Create([=](const SinkPtr& sink) {
+  return Create([sources = std::move(sources)](const SinkPtr& sink) {
     const auto running = std::make_shared<std::size_t>(sources.size());
     for (const SourcePtr& source : sources) Forward(source, sink, {}, CompleteAfterAll(sink, running));
   });
 }
 
 SourcePtr Concat(SourcePtr first, SourcePtr second) {
-  return Create([=](const SinkPtr& sink) { Forward(first, sink, {}, [=] { Forward(second, sink); }); });
+  return Create([first = std::move(first), second = std::move(second)](const SinkPtr& sink) {
+    Forward(first, sink, {}, [=] { Forward(second, sink); });
+  });
 }
 
 SourcePtr MergeMap(SourcePtr source, std::function<SourcePtr(const void*)> project) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([source = std::move(source), project = std::move(project)](const SinkPtr& sink) {
     const auto running = std::make_shared<std::size_t>(1);
     const auto follow = [=](const void* value) {
       ++*running;
@@ -148,14 +151,15 @@ SourcePtr MergeMap(SourcePtr source, std::function<SourcePtr(const void*)> proje
 }
 
 SourcePtr Catch(SourcePtr source, std::function<SourcePtr(const std::exception_ptr&)> replacement) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([source = std::move(source), replacement = std::move(replacement)](const SinkPtr& sink) {
     Forward(source, sink, {}, {},
             [=](const std::exception_ptr& error) { FailOnThrow(sink, [&] { Forward(replacement(error), sink); }); });
   });
 }
 
 SourcePtr Tap(SourcePtr source, ErrorHandler onError, Action onCompleted) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([source = std::move(source), onError = std::move(onError),
+                 onCompleted = std::move(onCompleted)](const SinkPtr& sink) {
     const auto complete = [=] {
       if (onCompleted) FailOnThrow(sink, onCompleted);
       sink->Complete();
@@ -168,7 +172,7 @@ SourcePtr Tap(SourcePtr source, ErrorHandler onError, Action onCompleted) {
 }
 
 SourcePtr Finally(SourcePtr source, Action action) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([source = std::move(source), action = std::move(action)](const SinkPtr& sink) {
     sink->Life().OnEnd(action);
     Forward(source, sink);
   });
@@ -187,7 +191,7 @@ SourcePtr Share(SourcePtr source) {
 }
 
 SourcePtr Combine(std::vector<SourcePtr> sources, std::vector<Boxer> boxers, Pairing pairing) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([sources = std::move(sources), boxers = std::move(boxers), pairing](const SinkPtr& sink) {
     const auto held = std::make_shared<Combination>(
         Combination{sink, pairing, std::vector<std::deque<Boxed>>(sources.size()), std::vector<bool>(sources.size())});
     for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -199,7 +203,7 @@ SourcePtr Combine(std::vector<SourcePtr> sources, std::vector<Boxer> boxers, Pai
 }
 
 SourcePtr Delay(SourcePtr source, Boxer box, Phase phase, double seconds, int frames, Clock clock) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([=, source = std::move(source)](const SinkPtr& sink) {
     const auto later = [=](Action action) { Later(sink->Life(), phase, seconds, frames, clock, std::move(action)); };
     Forward(
         source, sink, [=](const void* value) { later([sink, kept = box(value)] { sink->Next(kept.get()); }); },
@@ -212,7 +216,7 @@ SourcePtr Throttle(SourcePtr source, Boxer box, double seconds, Clock clock) {
     Subscription timer;
     Boxed value;
   };
-  return Create([=](const SinkPtr& sink) {
+  return Create([=, source = std::move(source)](const SinkPtr& sink) {
     const auto pending = std::make_shared<Pending>();
     const auto flush = [=] {
       if (const Boxed value = std::exchange(pending->value, nullptr)) sink->Next(value.get());
@@ -237,7 +241,7 @@ SourcePtr ThrottleFirst(SourcePtr source, double seconds, Clock clock) {
 }
 
 SourcePtr Timeout(SourcePtr source, double seconds, Clock clock) {
-  return Create([=](const SinkPtr& sink) {
+  return Create([=, source = std::move(source)](const SinkPtr& sink) {
     Later(sink->Life(), Phase::Timers, seconds, 0, clock, [sink] { sink->Fail(MakeError("timed out")); });
     Forward(source, sink);
   });

@@ -15,6 +15,7 @@ std::string ItemData::ToString() const {
 
 std::vector<ItemData> PlayerRemoteData::ItemDatas() const {
   std::vector<ItemData> all;
+  all.reserve(itemDatas.size());
   for (const auto& [shortCode, item] : itemDatas) all.push_back(item);
   return all;
 }

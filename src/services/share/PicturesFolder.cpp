@@ -19,7 +19,7 @@ std::optional<fs::path> CopyToPictures(const fs::path& file) {
   const fs::path& folder = World::Get<Application>().folders.pictures;
   try {
     for (int number = 1;; ++number) {
-      const fs::path copy = folder / fmt::format("{}-{}{}", file.stem().string(), number, file.extension().string());
+      fs::path copy = folder / fmt::format("{}-{}{}", file.stem().string(), number, file.extension().string());
       if (fs::exists(copy)) continue;
       Files::Save(copy, Files::Read(file));
       return copy;

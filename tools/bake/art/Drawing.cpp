@@ -53,7 +53,7 @@ void BleedColours(Image& image) {
   std::vector<bool> known(image.pixels.size());
   for (std::size_t i = 0; i < known.size(); ++i) known[i] = image.pixels[i].a > 0;
   const auto spread = [&](int first, int stride, int count) {
-    const auto index = [=](int step) { return static_cast<std::size_t>(first + step * stride); };
+    const auto index = [=](int step) { return static_cast<std::size_t>(first + std::ptrdiff_t{step} * stride); };
     for (int begin = 0; begin < count; ++begin) {
       int end = begin;
       while (end < count && !known[index(end)]) ++end;
@@ -106,6 +106,7 @@ std::vector<Image> Drawing::Render() const {
   Image image = Image::FromPng(RunProgram({"rsvg-convert", "--zoom", fmt::format("{}", pixelsPerUnit)}, whole));
   BleedColours(image);
   std::vector<Image> pictures;
+  pictures.reserve(tiles);
   for (int tile = 0; tile < tiles; ++tile) {
     pictures.push_back(Columns(image, image.width * tile / tiles, image.width * (tile + 1) / tiles));
   }

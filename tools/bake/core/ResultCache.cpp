@@ -17,9 +17,10 @@ std::optional<Outputs> ResultCache::Find(const std::string& key) const {
   try {
     Outputs outputs = Unzip(Files::Read(folder / key));
     if (!outputs.empty()) return outputs;
-  } catch (const std::exception&) {  // missing or damaged: bake it again
+    return std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;  // missing or damaged: bake it again
   }
-  return std::nullopt;
 }
 
 void ResultCache::Store(const std::string& key, const Outputs& outputs) const {

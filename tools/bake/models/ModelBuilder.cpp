@@ -120,7 +120,8 @@ class Builder {
     for (int i = 0; i < count * sides; ++i) {
       Scope scope(&outer);
       const Settings settings(statement, scope);
-      if (settings.Raw("repeat")) scope.Set(settings.Text("index", "i"), static_cast<float>(i / sides));
+      const int index = i / sides;  // a mirrored pair shares one
+      if (settings.Raw("repeat")) scope.Set(settings.Text("index", "i"), static_cast<float>(index));
       Brush brush = outerBrush;
       if (const std::string axis = settings.Text("mirror"); i % sides == 1) {
         if (axis != "x" && axis != "y" && axis != "z") throw Error("mirror is x, y or z");

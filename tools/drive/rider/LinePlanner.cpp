@@ -147,7 +147,7 @@ float PlanSteering(const TrackView& view, const RiderState& rider) {
   std::vector<Line> cells;
   for (float ahead = 0; ahead < kPlanLength; ahead += kSlice) {
     const Slice slice(view, rider, rider.place.y + ahead);
-    cells.assign(kPlaces * kHeadings, {});
+    cells.assign(std::size_t{kPlaces} * kHeadings, {});
     for (const Line& line : lines) {
       for (const float steering : kSteerings) {
         Line next = slice.Cross(line, steering);

@@ -19,8 +19,10 @@ DrawStats DrawTriangles(const DrawQueue::Item& item) {
   Enable(GL_CULL_FACE, !item.material->doubleSided);
   glFrontFace(glm::determinant(glm::mat3(item.matrix)) < 0 ? GL_CCW : GL_CW);
   item.mesh->Bind();
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(item.range.count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(item.range.first * sizeof(std::uint32_t)));
+  // GL takes an offset into the bound buffer as a pointer.
+  glDrawElements(
+      GL_TRIANGLES, static_cast<GLsizei>(item.range.count), GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(item.range.first * sizeof(std::uint32_t)));  // NOLINT(performance-no-int-to-ptr)
   return {.triangles = static_cast<int>(item.range.count / 3), .drawCalls = 1};
 }
 

@@ -77,6 +77,7 @@ void AddOffsets(const tinygltf::Model& file, const tinygltf::Primitive& primitiv
 
 std::vector<Bone> ReadBones(const tinygltf::Model& file, const tinygltf::Skin& skin) {
   std::vector<Bone> bones;
+  bones.reserve(skin.joints.size());
   for (int joint : skin.joints) bones.push_back({.name = ItemAt(file.nodes, joint).name});
   if (skin.inverseBindMatrices < 0) return bones;
   const std::vector<float> numbers = ReadNumbers(file, skin.inverseBindMatrices);

@@ -53,8 +53,9 @@ void DrawListRenderer::Upload(const DrawList& list) {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  // GL takes an offset into the bound buffer as a pointer.
   glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                        reinterpret_cast<const void*>(offsetof(Vertex, color)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 int DrawListRenderer::Draw(const DrawList& list, Vec2 pixels) {

@@ -112,9 +112,9 @@ Stream<> LevelCompletedView::Phase4() {
 }
 
 Stream<> LevelCompletedView::RunStep(const Stage& stage, const char* sound, std::function<Tween()> leave) {
-  const Subject<> done;
+  Subject<> done;
   SetTouchable(false);
-  AnimateAppear(stage, sound).OnComplete([this, done, leave] {
+  AnimateAppear(stage, sound).OnComplete([this, done, leave = std::move(leave)] {
     SetTouchable(true);
     touchArea->Clicked().First().Subscribe(modelDisposables, [this, done, leave] {
       SetTouchable(false);

@@ -71,7 +71,7 @@ void TapToPlayController::SetTutorialTextSkipLock(bool lock) { tutorialTextSkipA
 Tween TapToPlayController::ReplaceText(std::string text) {
   return Sequence(UntilDestroyed())
       .Append(Tweens::Fade(*tutorialText, 0, FadeDuration))
-      .AppendCallback([this, text] { tutorialText->text = text; })
+      .AppendCallback([this, text = std::move(text)] { tutorialText->text = text; })
       .Append(Tweens::Fade(*tutorialText, 1, FadeDuration));
 }
 

@@ -122,7 +122,7 @@ void AudioManager::SettleMusic() {
   pauseFade.Kill();
 }
 
-Tween AudioManager::Fade(Ref<AudioSource> source, float volume, float seconds) {
+Tween AudioManager::Fade(const Ref<AudioSource>& source, float volume, float seconds) {
   const auto setVolume = [source](float level) { source->SetVolume(level); };
   return Tween::Value(UntilDestroyed(), source->Volume(), volume, seconds, setVolume).SetClock(Clock::Real);
 }

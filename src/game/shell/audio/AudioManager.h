@@ -82,7 +82,7 @@ class AudioManager : public BehaviourSingleton<AudioManager> {
  private:
   void Register(bool essential);
   void SettleMusic();
-  Tween Fade(Ref<AudioSource> source, float volume, float seconds);
+  Tween Fade(const Ref<AudioSource>& source, float volume, float seconds);
 
   std::map<std::string, AudioElement, std::less<>> audioClipList;
   Ref<AudioSource> FxAs;

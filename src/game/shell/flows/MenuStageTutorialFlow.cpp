@@ -40,7 +40,7 @@ void MenuStageTutorialFlow::LeadToItem(const std::string& text, ShopItemCategory
   HomeScreen::HomeScreenController::Instance()->SetScreenMaskOnButton(HomeScreen::ButtonType::Characters);
   ReceiveSingleMessage<MenuButtonClickedMessage>([] { Mask().ClearHoles(); });
   ReceiveSingleMessage<ItemRefusedMessage>([this] { GiveUp(); });
-  ReceiveSingleMessage<CharactersDisplayingMessage>([=, this] {
+  ReceiveSingleMessage<CharactersDisplayingMessage>([=, this, onPopup = std::move(onPopup)] {
     invitation.Dispose();
     FrameAfter<ShopDataReceivedMessage>()
         .Do([category] { List().ScrollTo(category, kScrollSpeedFactor); })
@@ -57,7 +57,7 @@ void MenuStageTutorialFlow::LeadToEquip(std::function<void()> onEquipping) {
   Mask().ClearHoles();
   List().infoPopup->SetScreenMaskOnPurchaseButton();
   List().SetEquipEffect(CharactersController::EquipEffect::Spin);
-  ReceiveSingleMessage<ItemEquippingMessage>([onEquipping] {
+  ReceiveSingleMessage<ItemEquippingMessage>([onEquipping = std::move(onEquipping)] {
     Mask().Hide();
     List().ScrollToTop(kScrollSpeedFactor);
     onEquipping();

@@ -187,7 +187,8 @@ void CharactersController::ReplaceTile(const CharactersItemView::Model& tile) {
 }
 
 void CharactersController::OnItemClicked(const CharactersItemView& tile) {
-  const CharactersItemView::Model tapped = tile.GetModel();  // the tile may get another on the way
+  // A copy: the tile may get another on the way.
+  const CharactersItemView::Model tapped = tile.GetModel();  // NOLINT(performance-unnecessary-copy-initialization)
   if (tapped.ShortCode == Constants::EMPTY) {
     UnequipAccessory(ToSlot(tapped.ShopItemCategory));
   } else {

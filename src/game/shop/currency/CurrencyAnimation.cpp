@@ -22,7 +22,7 @@ Vec2 CurrencyAnimation::Ring::RandomPoint() const {
 Stream<int> CurrencyAnimation::StartAnimation(int amount) {
   Clear();
   amount = std::max(amount, 0);
-  const Subject<int> count = subject.emplace();
+  Subject<int> count = subject.emplace();
   ShowAmount(amount);
   Tween::Progress(running, amountAnimationTime,
                   [count, amount](float t) { count.OnNext(static_cast<int>(std::lrint(double{t} * amount))); })

@@ -9,7 +9,7 @@ namespace Pelmar::Core {
 Stream<int> CurrencyExpenseAnimation::StartAnimation(int amount, Vec3 targetPosition) {
   Clear();
   if (!pool) pool.emplace(iconTemplate, Object());
-  const Subject<int> count = subject.emplace();
+  Subject<int> count = subject.emplace();
   const Sequence all(running);
   const long icons = std::lrint(amountCurve.Evaluate(static_cast<float>(amount)));
   float firstLeaves = maxDelay, lastLeaves = minDelay;

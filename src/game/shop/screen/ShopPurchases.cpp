@@ -40,7 +40,7 @@ void Confirm(Bag& owner, const PurchaseConfirmationPopup::Args& args, Action nex
 
 /// For Finally: also when the menu goes away in mid-flight, the balance ends where it should.
 Action Settle(Action setBalance) {
-  return [setBalance, hub = StateHolderInstance::Instance()] {
+  return [setBalance = std::move(setBalance), hub = StateHolderInstance::Instance()] {
     if (hub) setBalance();
   };
 }
@@ -167,7 +167,9 @@ void ShopController::PurchaseSpecial(const char* group, const std::string& short
       .Delay(kReplyDelay)
       .Subscribe(
           UntilDestroyed(),
-          [this, next](const ServerPurchaseSpecialResponse& reply) { CheckSpecialResponseForFail(reply, next); },
+          [this, next = std::move(next)](const ServerPurchaseSpecialResponse& reply) {
+            CheckSpecialResponseForFail(reply, next);
+          },
           [this](const Error& error) { OnSpecialPurchaseFail(ReasonOf(error)); });
 }
 
@@ -189,7 +191,7 @@ void ShopController::AnimateGemsExpense(int newGemsValue, Vec3 destination, Acti
       .Finally(settle)
       .Subscribe(
           UntilDestroyed(), [newGemsValue](int left) { Player().Gems.Set(newGemsValue + left); }, {},
-          [settle, next] {
+          [settle, next = std::move(next)] {
             settle();
             next();
           });
