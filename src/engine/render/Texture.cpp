@@ -85,8 +85,15 @@ Texture::~Texture() {
   if (!looked.Empty()) std::erase(Lookers(), this);
 }
 
-TexturePtr Texture::Load(AssetSource& source, std::string_view file) {
-  return std::make_shared<Texture>(Image::DecodePng(source.Read(file), file));
+TexturePtr Texture::Load(AssetSource& source, std::string_view file) { return FromPng(source.Read(file), file); }
+
+TexturePtr Texture::FromPng(std::string png, std::string_view name, TextureOptions textureOptions) {
+  auto texture = std::make_shared<Texture>(Image::DecodePng(png, name), textureOptions);
+  // The pixels stay for the GPU's first copy, so that they are decoded only once.
+  texture->readAgain = [png = std::make_shared<const std::string>(std::move(png)), name = std::string(name)] {
+    return Image::DecodePng(*png, name);
+  };
+  return texture;
 }
 
 Image Texture::Copy() const {
@@ -198,7 +205,11 @@ Image Texture::Read() const {
 
 void Texture::SendReadAgain() const {
   Image picture;
-  if (looked.Empty()) {
+  if (!pixels.empty()) {
+    picture.width = width;
+    picture.height = height;
+    picture.pixels = std::exchange(pixels, {});
+  } else if (looked.Empty()) {
     picture = Read();
   } else {
     picture = std::exchange(looked, Image());

@@ -39,6 +39,9 @@ class Texture {
 
   /// For `source.Load<Texture>("file.png")`. Throws an error that names the file.
   static std::shared_ptr<Texture> Load(AssetSource& source, std::string_view file);
+  /// Decodes a PNG file's bytes. Once the GPU has the picture, memory keeps only them, a fraction of its size, and its
+  /// alpha, as after KeepOnlyAlpha. Throws AssetError, which mentions `name`.
+  static std::shared_ptr<Texture> FromPng(std::string png, std::string_view name, TextureOptions textureOptions = {});
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -50,7 +53,7 @@ class Texture {
   /// Lets go of the pictures that Look() read and that were not sent to the GPU since. Once a frame.
   static void LetGoOfLooks();
   /// It can be read, and hasn't been yet.
-  bool IsUnread() const { return readAgain && !alphasKnown; }
+  bool IsUnread() const { return readAgain && !alphasKnown && pixels.empty(); }
   /// The picture, read again if need be. Empty for an Alpha texture.
   Image Copy() const;
   /// 0 to 1; 0 outside the picture.

@@ -134,6 +134,11 @@ SpritePtr Sprite::FromImage(Image image, std::string name, Insets border, float 
   return std::make_shared<Sprite>(std::move(texture), std::move(name), border, pixelsPerUnit);
 }
 
+SpritePtr Sprite::FromPng(std::string png, std::string name) {
+  auto texture = Texture::FromPng(std::move(png), name, TextureOptions{.mipmaps = true});
+  return std::make_shared<Sprite>(std::move(texture), std::move(name), Insets{}, kPixelsPerUnit);
+}
+
 SpritePtr Sprite::FromTexture(std::shared_ptr<Texture> texture, std::string name) {
   return texture ? std::make_shared<Sprite>(std::move(texture), std::move(name), Insets{}, 1.0f) : nullptr;
 }

@@ -1,3 +1,4 @@
+#include "engine/assets/AssetError.h"
 #include "engine/host/OffscreenContext.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -205,6 +206,29 @@ TEST_F(PictureTest, APictureReadWhenNeededIsReadOnceWhenFirstShownAndNeverWhileH
   EXPECT_TRUE(texture->Pixels().empty());
   EXPECT_EQ(reads, 1);
   EXPECT_EQ(hiddenReads, 0);
+}
+
+TEST_F(PictureTest, APictureFromPngBytesIsDecodedOnceAndThenKeepsOnlyTheBytesAndItsAlpha) {
+  Image red(4, 4);
+  for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
+  red.At(3, 0)[3] = 51;
+  const auto texture = Texture::FromPng(red.EncodePng(), "red");
+  EXPECT_FALSE(texture->IsUnread());
+  EXPECT_EQ(texture->Pixels().size(), red.pixels.size());
+
+  camera.backgroundColor = kBlue;
+  GameObject& sign = GameObject::Create();
+  sign.SetPosition({0, 0, 10});
+  sign.Add<SpriteRenderer>(texture, Vec2(10));
+  const auto redThere = [this] { return glm::distance(Seen({0, -2, 10}).Rgb(), kRed.Rgb()) < 0.05f; };
+  EXPECT_TRUE(redThere());
+  EXPECT_TRUE(texture->Pixels().empty());
+  EXPECT_FLOAT_EQ(texture->AlphaAt(0, 0), 1);
+  EXPECT_FLOAT_EQ(texture->AlphaAt(3, 0), 0.2f);
+  EXPECT_EQ(texture->Copy(), red);
+  Gl::GpuObject::ReleaseAll();
+  EXPECT_TRUE(redThere());
+  EXPECT_THROW(Texture::FromPng("not a picture", "damaged"), AssetError);
 }
 
 TEST_F(PictureTest, CanvasesGoBehindTheWorldOrInFrontOfIt) {

@@ -24,8 +24,8 @@ TexturePtr ReadTexture(const tinygltf::Model& file, const tinygltf::Texture& tex
   const tinygltf::Sampler sampler = texture.sampler < 0 ? tinygltf::Sampler() : ItemAt(file.samplers, texture.sampler);
   const bool smooth = sampler.magFilter != TINYGLTF_TEXTURE_FILTER_NEAREST;
   const bool repeat = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-  return std::make_shared<Texture>(Image::DecodePng(BytesOf(file, ItemAt(file.images, texture.source)), "its picture"),
-                                   TextureOptions{.smooth = smooth, .repeat = repeat});
+  return Texture::FromPng(std::string(BytesOf(file, ItemAt(file.images, texture.source))), "its picture",
+                          TextureOptions{.smooth = smooth, .repeat = repeat});
 }
 
 Shading ShadingOf(const tinygltf::Material& source) {

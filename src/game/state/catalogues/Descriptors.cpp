@@ -43,9 +43,8 @@ std::shared_ptr<StageTexturesFile> StageTexturesFile::Load(AssetSource& source, 
     entry.shortCode = item["shortCode"].AsString().value_or("");
     for (const Json& stage : item["stageTextures"].Items()) {
       const std::string name = stage.AsString().value_or("");
-      entry.stageTextures.push_back(name.empty() ? nullptr
-                                                 : std::make_shared<Texture>(Image::DecodePng(source.Read(name), name),
-                                                                             TextureOptions{.smooth = false}));
+      entry.stageTextures.push_back(
+          name.empty() ? nullptr : Texture::FromPng(source.Read(name), name, TextureOptions{.smooth = false}));
     }
   }
   return catalogue;

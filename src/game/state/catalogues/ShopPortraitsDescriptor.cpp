@@ -1,7 +1,6 @@
 #include "game/state/catalogues/ShopPortraitsDescriptor.h"
 
 #include "engine/assets/AssetError.h"
-#include "engine/assets/Image.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Sprite.h"
 #include "game/framework/loading/JsonFile.h"
@@ -27,8 +26,8 @@ SpritePtr ShopPortraitsDescriptor::Get(std::string_view shortCode, int stage) co
   const auto found = itemPortraits.find(shortCode);
   if (found == itemPortraits.end() || stage < 0 || stage >= std::ssize(found->second)) return nullptr;
   Picture& picture = found->second[stage];
-  if (const std::string png = std::exchange(picture.png, {}); !png.empty()) {
-    Guarded([&] { picture.sprite = Sprite::FromImage(Image::DecodePng(png, shortCode), found->first); });
+  if (std::string png = std::exchange(picture.png, {}); !png.empty()) {
+    Guarded([&] { picture.sprite = Sprite::FromPng(std::move(png), found->first); });
   }
   return picture.sprite;
 }
