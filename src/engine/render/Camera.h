@@ -62,6 +62,13 @@ class Camera : public Component {
   std::shared_ptr<RenderTexture> targetTexture;
   /// How far ahead shadows reach: the less, the sharper. 0 for none.
   float shadowDistance = 48;
+  /// For a camera that looks at one small thing: shadows only in a ball this far ahead, of this radius, in place of
+  /// the one that reaches from the camera. They stay as sharp as `shadowDistance` makes them, from a smaller map.
+  struct ShadowBall {
+    float ahead = 0;
+    float radius = 0;
+  };
+  std::optional<ShadowBall> shadowBall;
   /// Whether it sees the world's bend. An orthographic camera never does.
   bool bent = true;
   /// In place of the scene's Lighting.

@@ -115,7 +115,9 @@ View RenderSystem::ViewOf(const Camera& camera, Vec2 pixels) const {
           .worldToClip = camera.WorldToClip(pixels.x / pixels.y),
           .bend = bent ? bends.back()->Current() : Bend(),
           .atmosphere = camera.atmosphere.value_or(lightings.empty() ? Atmosphere() : lightings.back()->atmosphere),
-          .shadowDistance = showShadows ? camera.shadowDistance : 0};
+          .shadowDistance = showShadows ? camera.shadowDistance : 0,
+          .shadowAhead = camera.shadowBall ? camera.shadowBall->ahead : 0,
+          .shadowRadius = camera.shadowBall ? camera.shadowBall->radius : 0};
 }
 
 void RenderSystem::DrawCamera(const Camera& camera, const Output& output) {

@@ -118,6 +118,23 @@ TEST_F(PictureTest, ShadowsAreBlueAndBendWithTheGround) {
   EXPECT_EQ(Seen({3, 0, 10}), Color::White());
 }
 
+TEST_F(PictureTest, AShadowBallDrawsTheSameShadowsWithinItAndNoneBeyond) {
+  GameObject::Create().Add<Lighting>().atmosphere.towardsSun = kUp;
+  GameObject::Create().Add<MeshRenderer>(Shapes::Plane({60, 60})).castShadows = false;
+  AddBox({0, 2.5f, 10}, kRed);  // above what is looked at, and not in front of it
+  AddBox({3, 2.5f, 10}, kRed);
+  camera.Object().SetPosition({0, 8, 0});
+  camera.Object().LookAt({0, 0, 10});
+  camera.shadowDistance = 30;
+  const Color near = Seen({0, 0, 10});
+  EXPECT_GT(near.b, near.r + 0.2f);
+  EXPECT_EQ(Seen({3, 0, 10}), near);
+
+  camera.shadowBall = Camera::ShadowBall{.ahead = glm::distance(Vec3(0, 8, 0), Vec3(0, 0, 10)), .radius = 2};
+  EXPECT_EQ(Seen({0, 0, 10}), near);
+  EXPECT_EQ(Seen({3, 0, 10}), Color::White());
+}
+
 TEST_F(PictureTest, FarThingsTakeTheFogsColour) {
   GameObject::Create().Add<Lighting>().atmosphere = {.fogColor = kBlue, .fogStart = 8, .fogEnd = 15};
   AddBox({0, -2, 6}, kRed);

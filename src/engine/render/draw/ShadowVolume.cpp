@@ -1,5 +1,7 @@
 #include "engine/render/draw/ShadowVolume.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Pelmar::Engine {
@@ -11,11 +13,18 @@ constexpr float kCasterReach = 2.5f;
 
 }  // namespace
 
-ShadowVolume::ShadowVolume(const View& view, int mapSize)
+ShadowVolume::ShadowVolume(const View& view, int usualMapSize)
     : center(view.position + view.Forward() * (view.shadowDistance * kCenterShare)),
       radius(view.shadowDistance * (1 - kCenterShare)),
+      mapSize(usualMapSize),
       texel(2 * radius / static_cast<float>(mapSize)) {
   if (radius <= 0) return;
+  if (view.shadowRadius > 0) {
+    // The same texels over a smaller ball: an even count keeps its edges on them too.
+    center = view.position + view.Forward() * view.shadowAhead;
+    mapSize = 2 * std::max(1, static_cast<int>(std::ceil(view.shadowRadius / texel)));
+    radius = static_cast<float>(mapSize) * texel / 2;
+  }
   const Vec3 shine = -glm::normalize(view.atmosphere.towardsSun);
   const Mat4 toSun = glm::lookAt(Vec3(0), shine, std::abs(shine.z) < 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0));
   // Moving by whole texels keeps the shadows' edges from crawling.

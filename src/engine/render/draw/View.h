@@ -14,6 +14,9 @@ struct View {
   Atmosphere atmosphere;
   /// How far ahead shadows reach; 0 for none.
   float shadowDistance = 0;
+  /// When the radius isn't 0, shadows fall only in the ball this far ahead, as sharp as `shadowDistance` makes them.
+  float shadowAhead = 0;
+  float shadowRadius = 0;
 
   Vec3 Right() const { return rotation * kRight; }
   Vec3 Up() const { return rotation * kUp; }

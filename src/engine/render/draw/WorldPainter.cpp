@@ -68,7 +68,7 @@ void WorldPainter::BeginShadowMap(int size) {
 DrawStats WorldPainter::DrawShadows(const DrawQueue& queue, const RenderQuality& quality) {
   shadowTaps = queue.casters.empty() ? 0 : quality.blurShadows ? 4 : 1;
   if (shadowTaps == 0) return {};
-  BeginShadowMap(quality.shadowMapSize);
+  BeginShadowMap(queue.shadows.mapSize);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);

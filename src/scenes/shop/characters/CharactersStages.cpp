@@ -20,6 +20,8 @@ using namespace Characters;
 constexpr Vec3 kViewAngles{13, 196, 0};
 constexpr float kCameraDistance = 5;
 constexpr float kReframeSeconds = 0.45f;
+/// Round the focus: the podium's rim, from the highest framing, lies well inside it.
+constexpr float kShadowRadius = 2;
 /// Out of the other camera's sight.
 constexpr Vec3 kTurntablePlace{60, 0, 0};
 
@@ -57,6 +59,8 @@ Camera& AddStudioCamera(GameObject& parent, float focusHeight) {
   camera.orthographic = true;
   camera.farClip = 2 * kCameraDistance;
   camera.shadowDistance = kCameraDistance + 2;
+  // Only the rider and the podium take shadows.
+  camera.shadowBall = Camera::ShadowBall{.ahead = kCameraDistance, .radius = kShadowRadius};
   camera.clear = Camera::Clear::Color;
   camera.targetTexture = std::make_shared<RenderTexture>(1, 1);  // never the screen
   camera.atmosphere = Atmosphere{
