@@ -33,7 +33,9 @@ Label& AddStat(Node parent, const StatLook& stat) {
 void AddStage(GameObject& stage, CharactersController& controller) {
   CharactersView& view = *controller.charactersView;
   // Hung by its horizon, which belongs behind the rider's knees.
-  Surface(stage, "backgrounds/stage", Bottom(0, -10, 750, 1750));
+  GameObject& backdrop = Group(stage, "Backdrop", Fill(0, 0, 0, -8));
+  backdrop.Add<RectMask>();
+  Surface(backdrop, "backgrounds/stage", Bottom(0, -10, 750, 1750));
   UiImage& picture = CameraPicture(stage, *controller.shopCamera, Fill(40, -12, 40, -12));
   picture.raycastTarget = true;
   view.panGestureRecognizer = picture.Object().Add<PanGesture>();
