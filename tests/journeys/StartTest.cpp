@@ -91,6 +91,10 @@ TEST_F(Starting, ALevelOfTheSameMountainKeepsTheCommonBundleAndDropsTheLastLevel
   std::vector<std::string> loaded;
   for (const BundlePtr& bundle : World::Get<Bundles>().Loaded()) loaded.push_back(bundle->Name());
   EXPECT_THAT(loaded, ::testing::Not(::testing::Contains("LEVEL_FRESHSNOW_1_DLC")));
+  // The shop's pictures keep their own bytes, without their archive.
+  EXPECT_THAT(loaded, ::testing::Not(::testing::Contains("SHOP_PORTRAITS_DLC")));
+  ASSERT_TRUE(Hub().ShopPortraitsDescriptor());
+  EXPECT_TRUE(Hub().ShopPortraitsDescriptor()->Get("CHARACTER_BUNNY", 2));
 }
 
 TEST_F(Starting, ARestartIsSafeInARunAndWhileALevelLoads) {

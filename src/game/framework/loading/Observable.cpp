@@ -116,7 +116,11 @@ Stream<std::shared_ptr<Map::LevelSelector>> LoadLevelSelector(const std::string&
 Stream<std::shared_ptr<ShopPortraitsDescriptor>> LoadShopPortraitDescriptor(const std::string& url,
                                                                             const Progress& progress) {
   const std::string name = Constants::SHOP_ICONS_SHORTCODE;
-  return LoadObjectFromBundle<ShopPortraitsDescriptor>(url, name, name, progress);
+  return LoadAssetBundle(url, name, progress).SelectMany([=](const BundlePtr& bundle) {
+    // The descriptor keeps each picture's bytes, so the archive needn't stay in memory as well.
+    return LoadObjectFromBundle<ShopPortraitsDescriptor>(bundle, name, progress)
+        .Do([bundle](const std::shared_ptr<ShopPortraitsDescriptor>&) { bundle->Unload(); });
+  });
 }
 
 Stream<PelmarLevelPtr> LoadPelmarLevel(const std::string& shortCode, const std::string& commonBundleURL,
