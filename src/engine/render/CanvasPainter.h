@@ -27,6 +27,8 @@ class CanvasPainter {
 
   /// A camera's backdrops. They show only where it drew nothing solid, and cost nothing elsewhere.
   virtual DrawStats DrawBehind(const Camera& camera, Vec2 pixels) = 0;
+  /// Whether the camera's backdrops cover every pixel with something opaque, so that clearing its colour is wasted.
+  virtual bool HidesBackground(const Camera& /*camera*/, Vec2 /*pixels*/) { return false; }
   /// A camera's canvases, over its picture of the world, be that on the screen or in a texture.
   virtual DrawStats DrawInFront(const Camera& camera, Vec2 pixels) = 0;
   /// The canvases without a camera, on the screen, after all cameras.

@@ -28,11 +28,12 @@ void ClearTo(Color color, GLbitfield buffers) {
   glClear(buffers);
 }
 
-void ClearFor(const Camera& camera, const Atmosphere& atmosphere) {
+/// `hidden`: something opaque will be drawn over every pixel anyway.
+void ClearFor(const Camera& camera, const Atmosphere& atmosphere, bool hidden) {
   if (camera.clear == Camera::Clear::Nothing) return;
   Color color = camera.clear == Camera::Clear::Sky ? atmosphere.fogColor : camera.backgroundColor;
   if (!camera.targetTexture) color.a = 1;
-  ClearTo(color, GL_DEPTH_BUFFER_BIT | (ClearsColor(camera) ? GL_COLOR_BUFFER_BIT : 0));
+  ClearTo(color, GL_DEPTH_BUFFER_BIT | (ClearsColor(camera) && !hidden ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 /// A software rasteriser compiles a shader anew for each way of blending and of sampling, and for textures
@@ -135,7 +136,10 @@ void RenderSystem::DrawCamera(const Camera& camera, const Output& output) {
   } else {
     output.screen.Begin(output.width, output.height, output.quality.samples);
   }
-  ClearFor(camera, queue.view.atmosphere);
+  // Without a GPU, clearing the colour of a frame costs as much as drawing a large picture.
+  const bool backdropHides =
+      camera.clear == Camera::Clear::Color && canvases && canvases->HidesBackground(camera, pixels);
+  ClearFor(camera, queue.view.atmosphere, backdropHides);
   stats += Painter().DrawOpaque(queue);
 
   Painter().BeginBackdrop();

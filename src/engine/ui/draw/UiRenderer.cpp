@@ -32,10 +32,23 @@ void UiRenderer::WarmUp(Vec2 pixels) {
   gl.Draw(triangles, pixels);
 }
 
-DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels) {
+std::vector<Canvas*> UiRenderer::RootsOf(CanvasLayer layer, const Camera* camera) const {
   std::vector<Canvas*> roots = ui.Roots();
   std::erase_if(roots,
                 [&](const Canvas* root) { return root->layer != layer || (camera && root->camera.Get() != camera); });
+  return roots;
+}
+
+bool UiRenderer::HidesBackground(const Camera& camera, Vec2 pixels) {
+  const std::vector<Canvas*> roots = RootsOf(CanvasLayer::Behind, &camera);
+  const Vec2 screen = Screen::Size();
+  // The interface is scaled to the target's width: a target of another shape may show more than the screen holds.
+  if (roots.empty() || std::abs(screen.y * pixels.x / screen.x - pixels.y) > 0.5f) return false;
+  return DisplayList(roots, screen).Backdrop().has_value();
+}
+
+DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels) {
+  const std::vector<Canvas*> roots = RootsOf(layer, camera);
   if (roots.empty()) return {};
 
   const Vec2 screen = Screen::Size();

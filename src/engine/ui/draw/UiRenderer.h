@@ -7,6 +7,7 @@
 
 namespace Pelmar::Engine {
 
+class Canvas;
 class UiSystem;
 
 /// Draws the canvases when the renderer asks for them.
@@ -17,6 +18,7 @@ class UiRenderer : public CanvasPainter {
   DrawStats DrawBehind(const Camera& camera, Vec2 pixels) override {
     return Draw(CanvasLayer::Behind, &camera, pixels);
   }
+  bool HidesBackground(const Camera& camera, Vec2 pixels) override;
   DrawStats DrawInFront(const Camera& camera, Vec2 pixels) override {
     return Draw(CanvasLayer::InFront, &camera, pixels);
   }
@@ -24,6 +26,7 @@ class UiRenderer : public CanvasPainter {
   void WarmUp(Vec2 pixels) override;
 
  private:
+  std::vector<Canvas*> RootsOf(CanvasLayer layer, const Camera* camera) const;
   DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels);
 
   const UiSystem& ui;
