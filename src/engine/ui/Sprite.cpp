@@ -56,6 +56,34 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
   }
 }
 
+/// As fractions from the bottom left. Only the clear margins are read through.
+Rect VisiblePart(std::span<const std::uint8_t> pixels, glm::ivec2 whole) {
+  const auto alphaAt = [&](int x, int y) { return pixels[(std::size_t(y) * whole.x + x) * Image::kChannels + 3]; };
+  const auto isClearRow = [&](int y) {
+    for (int x = 0; x < whole.x; ++x) {
+      if (alphaAt(x, y) != 0) return false;
+    }
+    return true;
+  };
+  int top = 0;
+  while (top < whole.y && isClearRow(top)) ++top;
+  if (top == whole.y) return {Vec2(0), Vec2(1)};
+  int bottom = whole.y;
+  while (isClearRow(bottom - 1)) --bottom;
+  int left = whole.x;
+  int right = 0;
+  for (int y = top; y < bottom; ++y) {
+    int x = 0;
+    while (x < left && alphaAt(x, y) == 0) ++x;
+    left = x;
+    x = whole.x;
+    while (x > right && alphaAt(x - 1, y) == 0) --x;
+    right = x;
+  }
+  // Rows run from the top.
+  return {Vec2(left, whole.y - bottom) / Vec2(whole), Vec2(right, whole.y - top) / Vec2(whole)};
+}
+
 }  // namespace
 
 Sprite::Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float perUnit)
@@ -81,8 +109,9 @@ Sprite::Looks Sprite::Examine() const {
   for (std::size_t at = 3; found.opaque && at < pixels.size(); at += Image::kChannels) {
     found.opaque = pixels[at] == 255;
   }
-
   const glm::ivec2 whole(texture->Width(), texture->Height());
+  if (!found.opaque) found.visible = VisiblePart(pixels, whole);
+
   const glm::ivec2 from(Vec2(border.left, border.top) * pixelsPerUnit);
   const glm::ivec2 to = whole - glm::ivec2(Vec2(border.right, border.bottom) * pixelsPerUnit);
   if (from.x < 0 || from.y < 0 || from.x >= to.x || from.y >= to.y || to.x > whole.x || to.y > whole.y) return found;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Rect.h"
 #include "engine/ui/Insets.h"
 
 namespace Pelmar::Engine {
@@ -49,12 +50,15 @@ class Sprite {
   Vec4 CenterColor() const { return Examined().centerColor; }
   /// At a fraction of the picture from its bottom left.
   float AlphaAt(Vec2 fraction) const;
+  /// The part of the picture outside which every pixel is clear, as fractions from its bottom left.
+  const Rect& Visible() const { return Examined().visible; }
 
  private:
   struct Looks {
     bool opaque = false;
     bool plainCenter = false;
     Vec4 centerColor;
+    Rect visible{Vec2(0), Vec2(1)};
   };
 
   /// A picture from a file is read when this is first asked, most often when it is first drawn.

@@ -1,5 +1,6 @@
 #include "engine/ui/draw/Painter.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/ShapedText.h"
@@ -13,6 +14,8 @@ constexpr Vec3 kLuminance{0.3f, 0.59f, 0.11f};
 constexpr float kLargestGlyphPixels = 400;
 /// Text that is being scaled is drawn from bitmaps of a few sizes only: this many for each doubling.
 constexpr float kSizesPerOctave = 4;
+/// Beyond this many pixels of a picture to one of the screen, its clear margins are drawn as they are.
+constexpr float kLargestShrink = 64;
 
 /// The part of a convex polygon on the `side` (1 or -1) of the line where the coordinate `axis` is `limit`.
 std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, int axis, float limit, float side) {
@@ -57,6 +60,23 @@ DrawList::State Painter::StateFor(const Sprite* sprite, const Cell& cell, Vec4& 
   return {grey ? Shader::Grey : Shader::Textured, sprite->GetTexture().get(), seeThrough || !sprite->IsOpaque(), clip};
 }
 
+/// Clear pixels change nothing but cost as much as any others. A margin of them stays, so that the samples at the
+/// edge, from whatever mipmap, read the same pixels as before.
+SpriteShape::Cell Painter::WithoutClearMargins(const Sprite& sprite, const Cell& whole) const {
+  const Rect& visible = sprite.Visible();
+  if (visible == Rect{Vec2(0), Vec2(1)} || whole.uv != Rect{{0, 1}, {1, 0}}) return whole;
+  const Vec2 texels(sprite.GetTexture()->Width(), sprite.GetTexture()->Height());
+  const Vec2 pixels(glm::length(placement.basis[0]) * whole.box.Width(),
+                    glm::length(placement.basis[1]) * whole.box.Height());
+  const float texelsPerPixel = std::max(texels.x / pixels.x, texels.y / pixels.y);
+  if (!(texelsPerPixel < kLargestShrink)) return whole;
+  const float level = std::max(0.0f, std::ceil(std::log2(texelsPerPixel)));
+  const Vec2 margin = (std::exp2(level + 1) + 1) / texels;
+  const Rect kept{glm::max(visible.min - margin, Vec2(0)), glm::min(visible.max + margin, Vec2(1))};
+  return {
+      {whole.box.At(kept.min), whole.box.At(kept.max)}, {whole.uv.At(kept.min), whole.uv.At(kept.max)}, whole.isCenter};
+}
+
 void Painter::AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint) {
   const auto corner = [&](float x, float y) {
     const Vec2 place(x > 0 ? cell.box.max.x : cell.box.min.x, y > 0 ? cell.box.max.y : cell.box.min.y);
@@ -87,6 +107,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& box, Color color, flo
   };
   if (!sprite) return draw({box}, nullptr);
   const SpriteShape shape(*sprite, box, borderScale);
+  if (shape.Cells().size() == 1 && amount >= 1) return draw(WithoutClearMargins(*sprite, shape.Cells()[0]), sprite);
   for (const Cell& cell : shape.Cells()) draw(cell, sprite);
 }
 

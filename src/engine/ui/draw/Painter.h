@@ -48,6 +48,7 @@ class Painter {
 
   Vec4 Tint(Color color) const;
   DrawList::State StateFor(const Sprite* sprite, const Cell& cell, Vec4& tint) const;
+  Cell WithoutClearMargins(const Sprite& sprite, const Cell& whole) const;
   void AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint);
   void AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint);
   void DrawGlyphs(const TextLayout& layout, const TextPass& pass);
