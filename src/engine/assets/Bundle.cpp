@@ -1,5 +1,7 @@
 #include "engine/assets/Bundle.h"
 
+#include <future>
+
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Bundles.h"
 #include "engine/assets/ZipArchive.h"
@@ -17,6 +19,24 @@ bool Bundle::Has(std::string_view file) const { return archive && archive->Has(f
 std::string Bundle::Read(std::string_view file) const {
   RequireLoaded();
   return archive->Read(file);
+}
+
+std::shared_ptr<AssetOperation<Image>> Bundle::LoadPictureAsync(std::string file) {
+  auto operation = std::make_shared<AssetOperation<Image>>();
+  std::shared_future<Image> decoded;
+  std::exception_ptr failure;
+  try {
+    if (Has(file)) {
+      decoded = std::async(std::launch::async, [bytes = Read(file), file] { return Image::DecodePng(bytes, file); });
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  Later(operation, [operation, decoded, failure] {
+    if (failure) std::rethrow_exception(failure);
+    if (decoded.valid()) operation->asset = std::make_shared<Image>(decoded.get());
+  });
+  return operation;
 }
 
 void Bundle::Unload() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/Image.h"
 #include "engine/scene/AsyncOperation.h"
 
 namespace Pelmar::Engine {
@@ -37,6 +38,10 @@ class Bundle : public AssetSource, public std::enable_shared_from_this<Bundle> {
     });
     return operation;
   }
+
+  /// A PNG file as a picture, ending in the frame that `LoadAsync` would. It is decoded on a thread of its own from
+  /// now until then, as decoding takes long and several can go at once.
+  std::shared_ptr<AssetOperation<Image>> LoadPictureAsync(std::string file);
 
   /// Frees the archive and leaves the list of loaded bundles. Assets that are still held stay usable.
   void Unload();

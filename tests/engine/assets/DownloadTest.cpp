@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/Bundles.h"
+#include "engine/assets/Image.h"
 #include "engine/assets/Web.h"
 #include "support/TempFolder.h"
 #include "support/WorldTest.h"
@@ -87,6 +88,29 @@ TEST_F(DownloadTest, ABundleGivesItsAssetsUntilItIsUnloaded) {
   EXPECT_THAT(ErrorText(Finish(late)->error), HasSubstr("HILL"));
   EXPECT_TRUE(bundles.Loaded().empty());
   EXPECT_EQ(note->text, "fresh snow");
+}
+
+TEST_F(DownloadTest, PicturesDecodedMeanwhileArriveInTheFrameOfOtherAssets) {
+  Image picture(3, 2);
+  picture.At(2, 1)[0] = picture.At(2, 1)[3] = 200;
+  const std::string png = picture.EncodePng();
+  const BundlePtr bundle =
+      Fetch(Bake::Zip({{"note.txt", "fresh snow"}, {"sky.png", png}, {"bad.png", png.substr(0, 40)}}))->bundle;
+  ASSERT_TRUE(bundle);
+  const auto note = bundle->LoadAsync<Note>("note.txt");
+  const auto sky = bundle->LoadPictureAsync("sky.png");
+  const auto bad = bundle->LoadPictureAsync("bad.png");
+  const auto missing = bundle->LoadPictureAsync("other.png");
+  for (int frame = 0; frame < 3; ++frame) {
+    for (const AsyncOperation* operation : {sky.get(), bad.get(), missing.get()}) {
+      EXPECT_EQ(operation->isDone, note->isDone) << frame;
+    }
+    Frames();
+  }
+  ASSERT_TRUE(sky->isDone && sky->asset);
+  EXPECT_EQ(*sky->asset, picture);
+  EXPECT_THAT(ErrorText(bad->error), HasSubstr("bad.png"));
+  EXPECT_TRUE(!missing->asset && !missing->error);
 }
 
 TEST_F(DownloadTest, TheCacheServesOfflineMendsItselfAndKeepsOneVersion) {

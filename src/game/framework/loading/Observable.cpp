@@ -25,9 +25,11 @@ const Logger logger("LevelLoadingObservable", false);
 
 /// A backdrop that the bundle lacks is null.
 Stream<SpritePtr> LoadBackdrop(const BundlePtr& bundle, const std::string& name, const Progress& progress) {
-  const auto operation = bundle->LoadAsync<Texture>(name + ".png");
+  const auto operation = bundle->LoadPictureAsync(name + ".png");
   return AsAsyncOperationSafeObservable(operation, progress).Select([=] {
-    return operation->asset ? Sprite::FromTexture(operation->asset, name) : nullptr;
+    // Taken, so that the operation holds no second copy for as long as the level lives.
+    const std::shared_ptr<Image> picture = std::exchange(operation->asset, nullptr);
+    return picture ? Sprite::FromTexture(std::make_shared<Texture>(std::move(*picture)), name) : nullptr;
   });
 }
 
