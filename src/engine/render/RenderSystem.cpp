@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -211,8 +213,15 @@ void RenderSystem::WarmUp() {
   constexpr int kSide = 16;
   if (!HasContext()) return;
   std::vector<Material> materials = UsualMaterials();
+  // Most renderers differ from others only in what the shaders are told, which compiles nothing.
+  using Compiled = std::tuple<Shading, Blending, const Texture*, bool, bool>;
+  std::set<Compiled> seen;
   for (const Renderer* renderer : renderers) {
-    materials.insert(materials.end(), renderer->materials.begin(), renderer->materials.end());
+    for (const Material& material : renderer->materials) {
+      const Compiled key{material.shading, material.blending, material.texture.get(), material.gloss > 0,
+                         material.doubleSided};
+      if (seen.insert(key).second) materials.push_back(material);
+    }
   }
 
   const RenderQuality current = CurrentQuality();
