@@ -46,6 +46,7 @@ class FolderSource : public AssetSource {
   explicit FolderSource(std::filesystem::path root) : folder(std::move(root)) {}
 
   std::string Name() const override { return folder.filename().string(); }
+  const std::filesystem::path& Root() const { return folder; }
   bool Has(std::string_view file) const override;
   std::string Read(std::string_view file) const override;
 

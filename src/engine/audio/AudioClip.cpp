@@ -38,14 +38,37 @@ bool IsWholeStream(std::string_view bytes) {
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(AssetSource& source, std::string_view file) {
-  return std::make_shared<AudioClip>(source.Name() + "/" + std::string(file), source.Read(file));
+  // Music takes megabytes, and only one piece plays at a time. A folder, unlike a bundle, stays to read it again.
+  constexpr std::size_t kKeptBytes = 256 << 10;
+  std::string clipName = source.Name() + "/" + std::string(file);
+  std::string bytes = source.Read(file);
+  const auto* folder = dynamic_cast<const FolderSource*>(&source);
+  if (!folder || bytes.size() <= kKeptBytes) return std::make_shared<AudioClip>(std::move(clipName), std::move(bytes));
+  return std::make_shared<AudioClip>(
+      std::move(clipName), std::move(bytes),
+      [root = folder->Root(), file = std::string(file)] { return FolderSource(root).Read(file); });
 }
 
-AudioClip::AudioClip(std::string clipName, std::string oggBytes) : name(std::move(clipName)), ogg(std::move(oggBytes)) {
-  if (!IsWholeStream(ogg)) throw AssetError(name + ": not a whole Ogg file");
-  const OggDecoder decoder(name, ogg);
+AudioClip::AudioClip(std::string clipName, std::string oggBytes)
+    : name(std::move(clipName)), ogg(std::make_shared<const std::string>(std::move(oggBytes))) {
+  if (!IsWholeStream(*ogg)) throw AssetError(name + ": not a whole Ogg file");
+  const OggDecoder decoder(name, *ogg);
   rate = decoder.Rate();
   frames = decoder.Frames();
+}
+
+AudioClip::AudioClip(std::string clipName, std::string oggBytes, std::function<std::string()> readAgain)
+    : AudioClip(std::move(clipName), std::move(oggBytes)) {
+  ogg.reset();
+  read = std::move(readAgain);
+}
+
+std::shared_ptr<const std::string> AudioClip::Ogg() const {
+  if (ogg) return ogg;
+  if (auto held = heard.lock()) return held;
+  auto bytes = std::make_shared<const std::string>(read());
+  heard = bytes;
+  return bytes;
 }
 
 }  // namespace Pelmar::Engine

@@ -39,7 +39,7 @@ float PeakOver(AudioMixer& mixer, double seconds) {
 }
 
 TEST(AudioClip, RefusesDamagedFilesByName) {
-  const std::string good = Baked("sounds/OnSnow.ogg")->Ogg();
+  const std::string good = *Baked("sounds/OnSnow.ogg")->Ogg();
   std::string flipped = good;
   flipped[good.size() / 2] ^= 1;
   const std::size_t lastPage = good.rfind("OggS");
@@ -51,6 +51,21 @@ TEST(AudioClip, RefusesDamagedFilesByName) {
   }
   EXPECT_THAT([] { Baked("nothing.ogg"); }, ThrowsMessage<std::runtime_error>(HasSubstr("nothing.ogg")));
   EXPECT_FLOAT_EQ(AudioClip("wind.ogg", good).Length(), 4);
+}
+
+TEST(AudioClip, MusicFromAFolderIsInMemoryOnlyWhileItIsHeard) {
+  for (const char* file : {"sounds/OnSnow.ogg", "music/Boss.ogg"}) {
+    const AudioClipPtr clip = Baked(file);
+    const bool music = std::string_view(file).starts_with("music");
+    std::weak_ptr<const std::string> bytes = clip->Ogg();
+    EXPECT_EQ(bytes.expired(), music) << file;
+    AudioMixer mixer(AudioOutput::Loopback);
+    const auto playing = mixer.Play(clip);
+    Listen(mixer, kFrame);
+    bytes = clip->Ogg();
+    EXPECT_FALSE(bytes.expired()) << file;
+    EXPECT_EQ(*bytes.lock(), Files::Read(Files::BakedContentFolder() / "builtin" / file));
+  }
 }
 
 TEST(AudioMixer, PlaybacksEndOnTheSameFrameWithAndWithoutADevice) {
@@ -80,7 +95,7 @@ TEST(AudioMixer, LoopsComeOutSampleForSampleAcrossTheirJoin) {
     const AudioClipPtr clip = Baked(file);
     mixer.Play(clip)->loop = true;
     const std::vector<float> heard = Listen(mixer, clip->Length() + 1);
-    const auto samples = OggDecoder(file, clip->Ogg()).Read(clip->Frames());
+    const auto samples = OggDecoder(file, *clip->Ogg()).Read(clip->Frames());
     ASSERT_GT(heard.size(), samples.size());
     float worst = 0;
     const std::size_t limiterDelay =

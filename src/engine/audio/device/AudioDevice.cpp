@@ -61,7 +61,7 @@ std::vector<float> AudioDevice::Render(std::size_t frames) {
 unsigned AudioDevice::BufferOf(const AudioClipPtr& clip) {
   if (const auto found = buffers.find(clip); found != buffers.end()) return found->second;
   DropUnusedBuffers();
-  const auto samples = OggDecoder(clip->Name(), clip->Ogg()).Read(clip->Frames());
+  const auto samples = OggDecoder(clip->Name(), *clip->Ogg()).Read(clip->Frames());
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),

@@ -2,11 +2,13 @@
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <fmt/format.h>
 
 #include <utility>
 
 #include "engine/audio/OggDecoder.h"
 #include "engine/audio/device/AudioDevice.h"
+#include "engine/core/Log.h"
 
 namespace Pelmar::Engine {
 namespace {
@@ -27,7 +29,14 @@ Voice::Voice(AudioDevice& device, AudioClipPtr played) : clip(std::move(played))
     alSourcei(source, AL_BUFFER, static_cast<ALint>(device.BufferOf(clip)));
     return;
   }
-  stream = std::make_unique<OggDecoder>(clip->Name(), clip->Ogg());
+  try {
+    streamed = clip->Ogg();
+    stream = std::make_unique<OggDecoder>(clip->Name(), *streamed);
+  } catch (const std::exception& error) {  // music read again from a folder that has lost it
+    Log::Error(fmt::format("{} can't be played: {}", clip->Name(), error.what()));
+    finished = true;
+    return;
+  }
   streamBuffers.resize(kStreamBuffers);
   alGenBuffers(kStreamBuffers, streamBuffers.data());
   spareBuffers = streamBuffers;

@@ -35,6 +35,8 @@ class Voice {
   int Read(int property) const;
 
   AudioClipPtr clip;
+  /// What the stream reads from.
+  std::shared_ptr<const std::string> streamed;
   std::unique_ptr<OggDecoder> stream;
   std::vector<unsigned> streamBuffers;
   std::vector<unsigned> spareBuffers;
