@@ -79,6 +79,22 @@ TEST_F(DrawTest, ACamerasCanvasGoesWithItsCamera) {
   EXPECT_EQ(clicks, "A");
 }
 
+TEST_F(DrawTest, ACameraClearsItsColourUnlessItsBackdropHidesItAll) {
+  Camera& camera = GameObject::Create().Add<Camera>();
+  camera.clear = Camera::Clear::Color;
+  camera.backgroundColor = {0, 0, 1, 1};
+  root.Get<Canvas>()->layer = CanvasLayer::Behind;
+  root.Get<Canvas>()->camera = camera;
+  UiImage& backdrop = *root.Child(0).Get<UiImage>();
+  // The first frame leaves white behind: a clear that is skipped wrongly lets it show through.
+  for (const auto& [alpha, green, blue] : {std::tuple(1.0f, 255, 255), {0.5f, 127, 255}, {0.0f, 0, 255}}) {
+    backdrop.color = {1, 1, 1, alpha};
+    Draw();
+    EXPECT_NEAR(Green(400, 700), green, 2) << alpha;
+    EXPECT_EQ(picture.At(400, picture.height - 1 - 700)[2], blue) << alpha;
+  }
+}
+
 TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   for (int i = 0; i < 10; ++i) {
     AddButton(root, {375, 100 + 120 * i}, "Buy").Object().Get<UiImage>()->sprite = Sprite::Get("ui/button_green");
