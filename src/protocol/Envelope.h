@@ -9,7 +9,7 @@
 /// What the client and the backend agree on; docs/backend.md describes it in full.
 namespace Pelmar::Protocol {
 
-inline constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+inline constexpr std::size_t kMaxRequestBytes = std::size_t{64} * 1024;
 inline constexpr std::size_t kSecretBytes = 32;
 inline constexpr std::size_t kIdBytes = 16;
 inline constexpr const char* kRequestPath = "/v1/request";

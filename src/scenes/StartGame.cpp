@@ -40,7 +40,7 @@ void ConnectBackend(const LaunchOptions& options) {
 
 void LoadFirstScene(const LaunchOptions& options) {
   SceneManager& scenes = World::Get<SceneManager>();
-  scenes.Register(SplashScreen, BuildSplashScreenScene);
+  scenes.Register(kSplashScreen, BuildSplashScreenScene);
   scenes.Register(kCore, BuildCoreScene);
   scenes.Register("Menu", BuildMenuScene);
   scenes.Register("Run", BuildRunScene);
@@ -49,7 +49,7 @@ void LoadFirstScene(const LaunchOptions& options) {
   scenes.Register(Constants::TUTORIAL_SCENE_NAME, BuildTutorialScene);
   World::Get<BundleTemplates>().build = BuildLevelFromBundle;
   const bool practise = options.mode == LaunchOptions::Mode::Menu && PlayerLocalData().TutorialMode.Value();
-  scenes.LoadAsync(practise ? Constants::TUTORIAL_SCENE_NAME : SplashScreen, SceneManager::LoadMode::Single);
+  scenes.LoadAsync(practise ? Constants::TUTORIAL_SCENE_NAME : kSplashScreen, SceneManager::LoadMode::Single);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ class Bundle : public AssetSource, public std::enable_shared_from_this<Bundle> {
   template <class T>
   std::shared_ptr<AssetOperation<T>> LoadAsync(std::string file) {
     auto operation = std::make_shared<AssetOperation<T>>();
-    Later(operation, [this, operation, file] {
+    Later(operation, [this, operation, file = std::move(file)] {
       if (Has(file)) operation->asset = Load<T>(file);
     });
     return operation;

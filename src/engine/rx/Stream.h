@@ -124,7 +124,8 @@ class Stream {
 
   /// After an error, goes on with the stream that `replacement` makes of it.
   Stream Catch(std::function<Stream(const Error&)> replacement) const {
-    return Stream(Detail::Catch(source, [replacement](const Error& error) { return replacement(error).source; }));
+    return Stream(Detail::Catch(
+        source, [replacement = std::move(replacement)](const Error& error) { return replacement(error).source; }));
   }
   Stream DoOnError(ErrorHandler onError) const { return Stream(Detail::Tap(source, std::move(onError), {})); }
   Stream DoOnCompleted(Action onCompleted) const { return Stream(Detail::Tap(source, {}, std::move(onCompleted))); }

@@ -41,7 +41,7 @@ inline namespace BackendRequestRxExtensions {
 template <class Request>
 Stream<typename Request::Response> AsObservable(Request request) {
   using Response = typename Request::Response;
-  const Subject<Response> reply;
+  Subject<Response> reply;
   const auto unsent = std::make_shared<std::optional<Request>>(std::move(request));
   return Rx::Defer([reply, unsent]() -> Stream<Response> {
     if (const std::optional<Request> first = std::exchange(*unsent, std::nullopt)) {

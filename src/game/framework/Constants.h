@@ -8,6 +8,8 @@
 
 /// Values and text formatters that the whole game shares. Times are in seconds.
 namespace Pelmar::Constants {
+// These keep the game's established names, odd spellings and all.
+// NOLINTBEGIN(readability-identifier-naming)
 
 inline constexpr char GAME_VERSION[] = "15_July_2020_v1.0.12_b197_prod";
 inline constexpr int GAME_BUILD_VERSION = 197;
@@ -242,5 +244,6 @@ std::string GetStarsAchievmentFormatted(LevelType levelType, int mainObj, int se
 std::string GetStarsAchievmentFormatted(std::string_view score);
 std::string GetAchievementFormatted(std::string_view title, std::string_view description);
 inline GameObject* FindDeepChild(const GameObject& parent, std::string_view name) { return parent.FindDeep(name); }
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace Pelmar::Constants

@@ -31,7 +31,7 @@ std::string_view NameOf(LevelType type);
 }  // namespace Core
 
 namespace Scenes {
-inline constexpr char SplashScreen[] = "SplashScreen";
+inline constexpr char kSplashScreen[] = "SplashScreen";
 inline constexpr char kCore[] = "Core";
 }  // namespace Scenes
 

@@ -7,8 +7,9 @@
 namespace Pelmar {
 
 /// A component that exists once. The last one to wake wins. An override of Awake calls this one first.
+/// Bases such as AbstractController pass TSelf on, so the constructor stays open to them.
 template <class TSelf, class TBase = Component>
-class BehaviourSingleton : public TBase {
+class BehaviourSingleton : public TBase {  // NOLINT(bugprone-crtp-constructor-accessibility)
  public:
   static Ref<TSelf> Instance() { return instance; }
 
@@ -39,6 +40,10 @@ template <class TSelf>
 class Singleton {
  public:
   static TSelf& Instance() { return World::Get<TSelf>(); }
+
+ private:
+  Singleton() = default;
+  friend TSelf;
 };
 
 }  // namespace Pelmar

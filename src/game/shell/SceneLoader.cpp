@@ -22,7 +22,7 @@ Stream<> SceneLoader::ReplaceActiveScene(const std::string& sceneName, const Pro
   const auto unloadActive = [=, this] {
     // When a replacement is tried again, the scene to be replaced has already gone.
     const std::string& active = ActiveScene().name;
-    return active == Scenes::SplashScreen || active == Scenes::kCore ? Stream<>() : UnloadScene(active, progress);
+    return active == Scenes::kSplashScreen || active == Scenes::kCore ? Stream<>() : UnloadScene(active, progress);
   };
   return Observable::Chain({unloadActive, [=, self = Ref(this)] { return self->LoadScene(sceneName, progress); }});
 }
@@ -32,7 +32,7 @@ Stream<> SceneLoader::ReplaceAllScenes(const std::string& sceneName, const Progr
     std::vector<Stream<>> unloads;
     // Newest first, since later scenes lean on the earlier ones.
     for (auto name = names.rbegin(); name != names.rend(); ++name) {
-      if (*name != Scenes::SplashScreen) unloads.push_back(UnloadScene(*name, progress));
+      if (*name != Scenes::kSplashScreen) unloads.push_back(UnloadScene(*name, progress));
     }
     return Rx::WhenAll(unloads);
   };

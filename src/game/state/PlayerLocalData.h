@@ -14,15 +14,15 @@ struct VideoQuality {
 /// The settings that belong to this device. Each is saved whenever it changes.
 class PlayerLocalData {
  public:
-  static constexpr float defaultMusicVolume = 0.5f;
-  static constexpr float defaultSoundVolume = 0.8f;
-  static constexpr bool defaultNotificationApproval = false;
-  static constexpr bool defaultParentalApproval = false;
-  static constexpr bool defaultTutorialMode = true;
-  static constexpr int defaultVideoQuality = 2;
-  static constexpr bool defaultFBlogged = false;
-  static constexpr bool defaultMuteAllSounds = false;
-  static constexpr bool defaultShowShadows = true;
+  static constexpr float kDefaultMusicVolume = 0.5f;
+  static constexpr float kDefaultSoundVolume = 0.8f;
+  static constexpr bool kDefaultNotificationApproval = false;
+  static constexpr bool kDefaultParentalApproval = false;
+  static constexpr bool kDefaultTutorialMode = true;
+  static constexpr int kDefaultVideoQuality = 2;
+  static constexpr bool kDefaultFBlogged = false;
+  static constexpr bool kDefaultMuteAllSounds = false;
+  static constexpr bool kDefaultShowShadows = true;
   static const std::array<Core::VideoQuality, 3> videoQualities;
 
   PlayerLocalData();
@@ -31,16 +31,16 @@ class PlayerLocalData {
   static Core::EyeCandy GetDefaultEyeCandy();
   const ReactiveProperty<Core::VideoQuality>& VideoQuality() const { return videoQuality; }
 
-  PrefsPersistedFloatReactiveProperty MusicVolume{"MusicVolume", defaultMusicVolume};
-  PrefsPersistedFloatReactiveProperty SoundVolume{"SoundVolume", defaultSoundVolume};
-  PrefsPersistedBoolReactiveProperty NotificationApproval{"NotificationApproval", defaultNotificationApproval};
-  PrefsPersistedBoolReactiveProperty ParentalApproval{"ParentalApproval", defaultParentalApproval};
-  PrefsPersistedBoolReactiveProperty TutorialMode{"Tutorial", defaultTutorialMode};
-  PrefsPersistedVideoQualityReactiveProperty VideoQualityIndex{"VideoQuality", defaultVideoQuality,
+  PrefsPersistedFloatReactiveProperty MusicVolume{"MusicVolume", kDefaultMusicVolume};
+  PrefsPersistedFloatReactiveProperty SoundVolume{"SoundVolume", kDefaultSoundVolume};
+  PrefsPersistedBoolReactiveProperty NotificationApproval{"NotificationApproval", kDefaultNotificationApproval};
+  PrefsPersistedBoolReactiveProperty ParentalApproval{"ParentalApproval", kDefaultParentalApproval};
+  PrefsPersistedBoolReactiveProperty TutorialMode{"Tutorial", kDefaultTutorialMode};
+  PrefsPersistedVideoQualityReactiveProperty VideoQualityIndex{"VideoQuality", kDefaultVideoQuality,
                                                                static_cast<int>(videoQualities.size())};
-  PrefsPersistedBoolReactiveProperty FacebookLogged{"FBlogged", defaultFBlogged};
-  PrefsPersistedBoolReactiveProperty MuteAllSounds{"MuteAllSounds", defaultMuteAllSounds};
-  PrefsPersistedBoolReactiveProperty ShowShadows{"ShowShadows", defaultShowShadows};
+  PrefsPersistedBoolReactiveProperty FacebookLogged{"FBlogged", kDefaultFBlogged};
+  PrefsPersistedBoolReactiveProperty MuteAllSounds{"MuteAllSounds", kDefaultMuteAllSounds};
+  PrefsPersistedBoolReactiveProperty ShowShadows{"ShowShadows", kDefaultShowShadows};
   PrefsPersistedEyeCandyReactiveProperty EyeCandy{"eyeCandy", GetDefaultEyeCandy()};
   /// For developers; not saved.
   ReactiveProperty<bool> IsGod;

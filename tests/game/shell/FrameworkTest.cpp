@@ -121,9 +121,9 @@ TEST_F(FrameworkTest, AChainStopsAtItsFirstError) {
 
 TEST_F(FrameworkTest, LoadingTasksRunInTurnUnderOneLoadingScreen) {
   auto& scenes = World::Get<SceneManager>();
-  scenes.Register(Scenes::SplashScreen, Scenes::BuildSplashScreenScene);
+  scenes.Register(Scenes::kSplashScreen, Scenes::BuildSplashScreenScene);
   scenes.Register(Scenes::kCore, [](GameObject&) {});
-  scenes.LoadAsync(Scenes::SplashScreen);
+  scenes.LoadAsync(Scenes::kSplashScreen);
   RunFor(2);
   SplashScreenTaskManager& tasks = *SplashScreenTaskManager::Instance();
   const SplashScreenCanvas& canvas = *tasks.splashScreenCanvas;

@@ -18,8 +18,8 @@ struct Image {
   static Image FromPng(std::string_view bytes);
   std::string ToPng() const;
 
-  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-  const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+  Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
   int width = 0;
   int height = 0;

@@ -12,8 +12,9 @@ class Frustum {
   explicit Frustum(const Mat4& worldToClip) {
     const Mat4 rows = glm::transpose(worldToClip);
     for (int axis = 0; axis < 3; ++axis) {
-      planes[axis * 2] = rows[3] + rows[axis];
-      planes[axis * 2 + 1] = rows[3] - rows[axis];
+      const auto side = static_cast<std::size_t>(axis) * 2;
+      planes[side] = rows[3] + rows[axis];
+      planes[side + 1] = rows[3] - rows[axis];
     }
   }
 

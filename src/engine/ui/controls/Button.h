@@ -14,7 +14,7 @@ class Button : public Control {
   template <class T>
   void Bind(const Owner& owner, const ReactiveCommand<T>& command, std::type_identity_t<T> parameter = {}) {
     command.CanExecute().Subscribe(owner, [this](bool allowed) { interactable = allowed; }).EndWith(UntilDestroyed());
-    clicked.Subscribe(owner, [command, parameter] { command.Execute(parameter); });
+    clicked.Subscribe(owner, [command, parameter = std::move(parameter)] { command.Execute(parameter); });
   }
 
   void OnClick(const Touch&) override;

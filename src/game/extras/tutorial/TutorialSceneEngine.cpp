@@ -171,7 +171,7 @@ void TutorialSceneEngine::NotYetBtnClicked() { teacher->Complete(); }
 Routine TutorialSceneEngine::ProceedToNextLevel(bool skiptransition) {
   STATE_HOLDER->LocalData().TutorialMode.Set(false);
   const AsyncOperationPtr asyncLoad =
-      World::Get<SceneManager>().LoadAsync(Scenes::SplashScreen, SceneManager::LoadMode::Single);
+      World::Get<SceneManager>().LoadAsync(Scenes::kSplashScreen, SceneManager::LoadMode::Single);
   asyncLoad->allowSceneActivation = false;
   for (float t = faderImage->color.a; t < 1 && !skiptransition; t += Time::Delta()) {
     SetFader(t);

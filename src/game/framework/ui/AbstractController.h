@@ -53,6 +53,10 @@ class AbstractController : public BehaviourSingleton<TSelf>, public IController 
   Logger logger{"", false};
 
  private:
+  // Only the controller that names itself here can be built on this.
+  AbstractController() = default;
+  friend TSelf;
+
   bool visible = false;
 };
 

@@ -19,7 +19,7 @@ struct ProgressNotifier : Subject<float> {
 /// after they subscribe; errors are theirs to report.
 template <class T>
 Stream<T> RunFor(const Owner& owner, const Stream<T>& work) {
-  const Subject<T> result;
+  Subject<T> result;
   work.Subscribe(
       owner, [result](const T& value) { result.OnNext(value); },
       [result](const Error& error) { result.OnError(error); }, [result] { result.OnCompleted(); });
@@ -46,7 +46,7 @@ Stream<> MergeAsUnitObservables(const Stream<Ts>&... sources) {
 inline namespace TweenRxExtensions {
 /// For `Bag::Add`: when the bag ends, the tween jumps to its end and runs its callbacks.
 inline Action AsDisposable(Tween tween) {
-  return [tween] { tween.Complete(); };
+  return [tween = std::move(tween)] { tween.Complete(); };
 }
 }  // namespace TweenRxExtensions
 

@@ -59,6 +59,11 @@ class AbstractChestPopupController : public BehaviourSingleton<TSelf, ChestRevea
  protected:
   virtual void ApplyData(const T& sourceData) = 0;
   virtual ChestReveal::Cards GetItemViewModels(const T& sourceData) = 0;
+
+ private:
+  // Only the controller that names itself here can be built on this.
+  AbstractChestPopupController() = default;
+  friend TSelf;
 };
 
 }  // namespace Pelmar::Core::ChestPopup

@@ -18,7 +18,7 @@ class BaseViewAdjuster : public AbstractViewAdjuster {
  public:
   using Settings = TSettings;
 
-  BaseViewAdjuster(TSettings framing, float seconds) : settings(framing), duration(seconds) {}
+  BaseViewAdjuster(TSettings framing, float seconds) : settings(std::move(framing)), duration(seconds) {}
 
   void Apply() override { InternalApply(); }
   /// Only after Apply.
