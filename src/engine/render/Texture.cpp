@@ -89,10 +89,9 @@ TexturePtr Texture::Load(AssetSource& source, std::string_view file) { return Fr
 
 TexturePtr Texture::FromPng(std::string png, std::string_view name, TextureOptions textureOptions) {
   auto texture = std::make_shared<Texture>(Image::DecodePng(png, name), textureOptions);
-  // The pixels stay for the GPU's first copy, so that they are decoded only once.
-  texture->readAgain = [png = std::make_shared<const std::string>(std::move(png)), name = std::string(name)] {
+  texture->KeepOnlyAlphaOnceSent([png = std::make_shared<const std::string>(std::move(png)), name = std::string(name)] {
     return Image::DecodePng(*png, name);
-  };
+  });
   return texture;
 }
 
@@ -262,6 +261,11 @@ void Texture::LearnAlphas(std::span<const std::uint8_t> straight) const {
   }
   alphas = opaque ? std::vector<std::uint8_t>() : std::move(kept);
   alphasKnown = true;
+}
+
+void Texture::KeepOnlyAlphaOnceSent(std::function<Image()> read) {
+  if (format != Format::Rgba || pixels.empty() || gpuTexture.Exists()) return;
+  readAgain = std::move(read);
 }
 
 void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<int()> shrinkAllowed) {

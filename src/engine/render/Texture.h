@@ -64,6 +64,8 @@ class Texture {
   /// `shrinkAllowed`, asked whenever it is drawn, says by how much smaller (a power of two) that copy may be, for a
   /// screen that shows less detail than the picture has.
   void KeepOnlyAlpha(std::function<Image()> readAgain, std::function<int()> shrinkAllowed = {});
+  /// The same, but the pixels stay until the GPU's copy is first made from them, so that they are decoded only once.
+  void KeepOnlyAlphaOnceSent(std::function<Image()> readAgain);
 
   /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);

@@ -29,7 +29,13 @@ Stream<SpritePtr> LoadBackdrop(const BundlePtr& bundle, const std::string& name,
   return AsAsyncOperationSafeObservable(operation, progress).Select([=] {
     // Taken, so that the operation holds no second copy for as long as the level lives.
     const std::shared_ptr<Image> picture = std::exchange(operation->asset, nullptr);
-    return picture ? Sprite::FromTexture(std::make_shared<Texture>(std::move(*picture)), name) : nullptr;
+    if (!picture) return SpritePtr();
+    const auto texture = std::make_shared<Texture>(std::move(*picture));
+    // Once the GPU has it, only the file's bytes stay, should its copy be made again.
+    texture->KeepOnlyAlphaOnceSent([png = std::make_shared<const std::string>(bundle->Read(name + ".png")), name] {
+      return Image::DecodePng(*png, name);
+    });
+    return Sprite::FromTexture(texture, name);
   });
 }
 
