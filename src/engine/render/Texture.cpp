@@ -125,7 +125,7 @@ std::span<const std::uint8_t> Texture::Look() const {
     // beyond a few, the oldest are read once more when drawn.
     std::size_t kept = 0;
     for (const Texture* texture : lookers) kept += texture->looked.pixels.size();
-    constexpr std::size_t kKeptBytes = 16 << 20;
+    constexpr std::size_t kKeptBytes = 10 << 20;
     while (kept > kKeptBytes && lookers.size() > 1) {
       kept -= lookers.front()->looked.pixels.size();
       lookers.front()->looked = Image();
