@@ -178,6 +178,12 @@ void AddFrames(Report& report, std::string_view what, const Json& stats) {
   report.Add(fmt::format("{}: sim_ms p99", what), Number(stats["sim_ms"]["p99"]), 1, "ms");
 }
 
+/// Shown beside the peak, not judged: how much of it is the process's own rather than shared library code.
+void PrintOwn(const Json& stats) {
+  fmt::print("{:<52} {:>9.3f} MiB  (heap, stacks, GPU buffers; no library code)\n", "  of it the process's own",
+             Number(stats["peak_private_mib"]));
+}
+
 int Bench(std::string_view level) {
   fmt::print("pelmar-bench at {}, level {}, load average {}\n", kSize, level, LoadAverage());
   Report report;
@@ -188,18 +194,23 @@ int Bench(std::string_view level) {
              Number(run["first_picture_cpu_s"]));
   report.Add("work of loading the level, fades aside", Number(run["loading_s"]), 0.15, "s");
   report.Add("run with shadows and decoration: peak memory", Number(run["peak_rss_mib"]), kPeakMebibytes, "MiB");
+  PrintOwn(run);
 
   const Json menu = Spawn("menu", level);
   double menuPeak = 0;
+  double menuOwn = 0;
   for (const auto& [tab, stats] : menu.Members()) {
     AddFrames(report, fmt::format("menu {} while scrolling", tab), stats);
     menuPeak = std::max(menuPeak, Number(stats["peak_rss_mib"]));
+    menuOwn = std::max(menuOwn, Number(stats["peak_private_mib"]));
   }
   report.Add("menu screens: peak memory", menuPeak, kPeakMebibytes, "MiB");
+  PrintOwn(Json::Object{{"peak_private_mib", menuOwn}});
 
   const Json plain = Spawn("plain", level);
   report.Add("run without shadows or decoration: CPU a frame", Number(plain["cpu_ms_per_frame"]), 18, "ms");
   report.Add("run without shadows or decoration: peak memory", Number(plain["peak_rss_mib"]), kPeakMebibytes, "MiB");
+  PrintOwn(plain);
   fmt::print("load average at the end {}\n", LoadAverage());
   return report.Passed() ? 0 : 1;
 }

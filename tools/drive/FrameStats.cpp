@@ -42,6 +42,15 @@ double MebibytesOf(std::string_view field) {
   return 0;
 }
 
+/// Resident memory that is the process's own: heap, stacks and the software GPU's buffers, without the pages of
+/// library code, which are read from disk and shared with every other process that maps them.
+double PrivateMebibytes() { return MebibytesOf("RssAnon:") + MebibytesOf("RssShmem:"); }
+
+// Since the process began, like the kernel's own peak.
+double peakPrivateMebibytes = 0;
+
+void SamplePrivatePeak() { peakPrivateMebibytes = std::max(peakPrivateMebibytes, PrivateMebibytes()); }
+
 }  // namespace
 
 FrameStats::FrameStats() : errorsBefore(Log::ErrorCount()) {}
@@ -54,6 +63,7 @@ void FrameStats::MeasureFrame(HeadlessHost& host, bool draw) {
   cpuMilliseconds += Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
   frameMilliseconds.push_back(static_cast<float>(whole));
   simMilliseconds.push_back(static_cast<float>(whole - host.DrawMilliseconds()));
+  SamplePrivatePeak();
   if (!draw) return;
   const auto drawn = World::Get<RenderSystem>().Stats();
   triangles = std::max(triangles, drawn.triangles);
@@ -61,6 +71,7 @@ void FrameStats::MeasureFrame(HeadlessHost& host, bool draw) {
 }
 
 Json FrameStats::Report() const {
+  SamplePrivatePeak();
   const std::size_t frames = frameMilliseconds.size();
   return Json::Object{{"frames", frames},
                       {"sim_ms", Spread(simMilliseconds)},
@@ -73,7 +84,8 @@ Json FrameStats::Report() const {
                       {"subscriptions", Subscription::LiveCount()},
                       {"tweens", Tween::LiveCount()},
                       {"rss_mib", MebibytesOf("VmRSS:")},
-                      {"peak_rss_mib", MebibytesOf("VmHWM:")}};
+                      {"peak_rss_mib", MebibytesOf("VmHWM:")},
+                      {"peak_private_mib", Rounded(peakPrivateMebibytes)}};
 }
 
 }  // namespace Pelmar::Drive
