@@ -19,22 +19,15 @@ Image RenderTexture::Read() {
 
 void RenderTexture::Bind(int unit) const {
   static const Texture kNothing(1, 1, Format::Rgba);
-  if (gpuTexture.Exists()) {
-    Texture::Bind(unit);
-  } else {
-    kNothing.Bind(unit);
-  }
+  if (!framebuffer.Exists()) return kNothing.Bind(unit);
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, framebuffer.TextureName());
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void RenderTexture::BeginDrawing(int samples) { framebuffer.Begin(Width(), Height(), samples); }
 
-// GL draws the bottom row first; the copy turns it over so that nobody has to treat this texture specially.
-void RenderTexture::EndDrawing() {
-  framebuffer.Resolve();
-  BindStorage();
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, upright.Name());
-  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpuTexture.Name(), 0);
-  glBlitFramebuffer(0, 0, Width(), Height(), 0, Height(), Width(), 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
+// No copy that turns the rows over: waiting for it would hold up the frame until this picture is drawn.
+void RenderTexture::EndDrawing() { framebuffer.Resolve(); }
 
 }  // namespace Pelmar::Engine

@@ -5,7 +5,8 @@
 
 namespace Pelmar::Engine {
 
-/// A texture that a camera draws into. It is shown like any other, and is transparent until it is first drawn.
+/// A texture that a camera draws into, transparent until it is first drawn. Its rows stay as GL draws them, bottom
+/// first, so that a drawn frame needs no copy: what shows it turns v over (see RowsFromBottom).
 class RenderTexture : public Texture {
  public:
   RenderTexture(int columns, int rows) : Texture(columns, rows) {}
@@ -19,10 +20,12 @@ class RenderTexture : public Texture {
   void EndDrawing();
 
  private:
-  Gl::Framebuffer framebuffer;
-  Gl::GpuObject upright{Gl::GpuObject::Kind::Framebuffer};
+  mutable Gl::Framebuffer framebuffer;
 };
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;
+
+/// For drawing code: its v runs from the bottom row, as in a render texture.
+inline bool RowsFromBottom(const Texture* texture) { return dynamic_cast<const RenderTexture*>(texture) != nullptr; }
 
 }  // namespace Pelmar::Engine

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/draw/DrawQueue.h"
 
@@ -7,6 +8,9 @@ namespace Pelmar::Engine {
 
 SpriteRenderer::SpriteRenderer(std::shared_ptr<Texture> picture, Vec2 worldSize)
     : size(worldSize), quad(Shapes::Quad()) {
+  if (RowsFromBottom(picture.get())) {
+    for (Vertex& vertex : quad->vertices) vertex.uv.y = 1 - vertex.uv.y;
+  }
   SetMaterial(Material::Sprite(std::move(picture)));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/SpriteShape.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Sprite.h"
 
 namespace Pelmar::Engine {
@@ -31,10 +32,13 @@ SpriteShape::SpriteShape(const Sprite& sprite, const Rect& box, float borderScal
   const float scale = std::min({borderScale, room.x, room.y});
   const std::array<Vec2, 4> edges{box.min, box.min + border.Low() * scale, box.max - border.High() * scale, box.max};
   const std::array<Vec2, 4> cuts{Vec2(0), border.Low() / sprite.Size(), 1.0f - border.High() / sprite.Size(), Vec2(1)};
+  const auto v = [flipped = !RowsFromBottom(sprite.GetTexture().get())](float fraction) {
+    return flipped ? 1 - fraction : fraction;
+  };
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Cell cell{{{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                      {{cuts[x].x, 1 - cuts[y].y}, {cuts[x + 1].x, 1 - cuts[y + 1].y}},
+                      {{cuts[x].x, v(cuts[y].y)}, {cuts[x + 1].x, v(cuts[y + 1].y)}},
                       x == 1 && y == 1};
       if (!cell.box.IsEmpty()) cells[count++] = cell;
     }
@@ -45,7 +49,7 @@ float SpriteShape::AlphaAt(Vec2 point) const {
   for (const Cell& cell : Cells()) {
     if (!cell.box.Contains(point)) continue;
     const Vec2 uv = cell.uv.At(cell.box.FractionOf(point));
-    return picture.AlphaAt({uv.x, 1 - uv.y});
+    return picture.AlphaAt({uv.x, RowsFromBottom(picture.GetTexture().get()) ? uv.y : 1 - uv.y});
   }
   return 0;
 }

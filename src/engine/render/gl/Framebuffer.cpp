@@ -24,6 +24,11 @@ void Framebuffer::Allocate() {
   for (GpuObject* object : {&texture, &plain, &multisampled, &multisampledColor, &depth}) object->Release();
   glBindTexture(GL_TEXTURE_2D, texture.Name());
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+  // Sampled as a render texture, like any smooth picture without mipmaps.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glBindFramebuffer(GL_FRAMEBUFFER, plain.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
   if (samples > 0) {
