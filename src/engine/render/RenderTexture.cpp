@@ -19,7 +19,8 @@ Image RenderTexture::Read() {
 
 void RenderTexture::Bind(int unit) const {
   static const Texture kNothing(1, 1, Format::Rgba);
-  if (!framebuffer.Exists()) return kNothing.Bind(unit);
+  if (rowOrder == Rows::Upright && gpuTexture.Exists()) return Texture::Bind(unit);
+  if (rowOrder == Rows::Upright || !framebuffer.Exists()) return kNothing.Bind(unit);
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, framebuffer.TextureName());
   glActiveTexture(GL_TEXTURE0);
@@ -27,7 +28,14 @@ void RenderTexture::Bind(int unit) const {
 
 void RenderTexture::BeginDrawing(int samples) { framebuffer.Begin(Width(), Height(), samples); }
 
-// No copy that turns the rows over: waiting for it would hold up the frame until this picture is drawn.
-void RenderTexture::EndDrawing() { framebuffer.Resolve(); }
+// Only an upright one is copied: waiting for the copy would hold up the frame until this picture is drawn.
+void RenderTexture::EndDrawing() {
+  framebuffer.Resolve();
+  if (rowOrder != Rows::Upright) return;
+  BindStorage();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, upright.Name());
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpuTexture.Name(), 0);
+  glBlitFramebuffer(0, 0, Width(), Height(), 0, Height(), Width(), 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
 
 }  // namespace Pelmar::Engine

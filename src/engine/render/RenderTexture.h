@@ -9,7 +9,11 @@ namespace Pelmar::Engine {
 /// first, so that a drawn frame needs no copy: what shows it turns v over (see RowsFromBottom).
 class RenderTexture : public Texture {
  public:
-  RenderTexture(int columns, int rows) : Texture(columns, rows) {}
+  /// Upright: each drawn frame is copied the right way up, so that it is sampled exactly as a picture would be even
+  /// when shown smaller or larger. For one that is read back every frame anyway, which waits for it all the same.
+  enum class Rows { FromBottom, Upright };
+
+  RenderTexture(int columns, int rows, Rows order = Rows::FromBottom) : Texture(columns, rows), rowOrder(order) {}
 
   /// What was last drawn into it, with straight alpha.
   Image Read();
@@ -18,14 +22,20 @@ class RenderTexture : public Texture {
   /// For drawing code: these go round everything that is drawn into it.
   void BeginDrawing(int samples);
   void EndDrawing();
+  Rows RowOrder() const { return rowOrder; }
 
  private:
+  Rows rowOrder;
   mutable Gl::Framebuffer framebuffer;
+  Gl::GpuObject upright{Gl::GpuObject::Kind::Framebuffer};
 };
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;
 
 /// For drawing code: its v runs from the bottom row, as in a render texture.
-inline bool RowsFromBottom(const Texture* texture) { return dynamic_cast<const RenderTexture*>(texture) != nullptr; }
+inline bool RowsFromBottom(const Texture* texture) {
+  const auto* drawn = dynamic_cast<const RenderTexture*>(texture);
+  return drawn && drawn->RowOrder() == RenderTexture::Rows::FromBottom;
+}
 
 }  // namespace Pelmar::Engine

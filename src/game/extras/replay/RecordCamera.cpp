@@ -36,7 +36,8 @@ void RecordCamera::RecordNextLoop() {
   DeleteEarlyVidRender = false;
   const Vec2 screen = Screen::Pixels();
   const int halfHeight = static_cast<int>(std::lround(static_cast<float>(videoWidth) * screen.y / screen.x / 2));
-  Lens().targetTexture = std::make_shared<RenderTexture>(videoWidth, 2 * halfHeight);
+  // Read back for the video every frame, and shown smaller on the monitor.
+  Lens().targetTexture = std::make_shared<RenderTexture>(videoWidth, 2 * halfHeight, RenderTexture::Rows::Upright);
   Record();
 }
 
