@@ -27,7 +27,10 @@ std::shared_ptr<AssetOperation<Image>> Bundle::LoadPictureAsync(std::string file
   std::exception_ptr failure;
   try {
     if (Has(file)) {
-      decoded = std::async(std::launch::async, [bytes = Read(file), file] { return Image::DecodePng(bytes, file); });
+      std::string bytes = Read(file);
+      decoded = std::async(std::launch::async, [bytes = std::move(bytes), file = std::move(file)] {
+        return Image::DecodePng(bytes, file);
+      });
     }
   } catch (...) {
     failure = std::current_exception();
