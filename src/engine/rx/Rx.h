@@ -50,6 +50,7 @@ auto EveryValueChanged(Read read) {
 template <class T>
 Stream<T> Merge(const std::vector<Stream<T>>& streams) {
   std::vector<Detail::SourcePtr> sources;
+  sources.reserve(streams.size());
   for (const Stream<T>& stream : streams) sources.push_back(stream.Untyped());
   return Stream<T>(Detail::Merge(std::move(sources)));
 }

@@ -40,7 +40,8 @@ class Tween {
   static Tween To(const Owner& owner, Getter get, Setter set, std::type_identity_t<T> to, float seconds) {
     const auto from = std::make_shared<T>();
     return Progress(
-        owner, seconds, [=](float t) mutable { set(Math::LerpUnclamped(*from, to, t)); }, [=] { *from = get(); });
+        owner, seconds, [=, to = std::move(to)](float t) mutable { set(Math::LerpUnclamped(*from, to, t)); },
+        [=] { *from = get(); });
   }
   static Tween DelayedCall(const Owner& owner, float seconds, Action action);
 
