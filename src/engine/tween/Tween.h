@@ -37,11 +37,10 @@ class Tween {
   }
   /// From what `get` gives when the tween begins, after its delay or at its place in a sequence.
   template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter>>>
-  static Tween To(const Owner& owner, Getter get, Setter set, std::type_identity_t<T> to, float seconds) {
+  static Tween To(const Owner& owner, Getter get, Setter set, const std::type_identity_t<T>& to, float seconds) {
     const auto from = std::make_shared<T>();
     return Progress(
-        owner, seconds, [=, to = std::move(to)](float t) mutable { set(Math::LerpUnclamped(*from, to, t)); },
-        [=] { *from = get(); });
+        owner, seconds, [=](float t) mutable { set(Math::LerpUnclamped(*from, to, t)); }, [=] { *from = get(); });
   }
   static Tween DelayedCall(const Owner& owner, float seconds, Action action);
 
