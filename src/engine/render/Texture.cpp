@@ -49,10 +49,11 @@ void SendMipmaps(Image level) {
   }
 }
 
-/// The textures whose Look() holds a picture that the GPU hasn't had yet.
+/// The textures whose Look() holds a picture that the GPU hasn't had yet. Never destroyed: textures held by other
+/// statics may go after it at exit, and each takes itself off this list.
 std::vector<const Texture*>& Lookers() {
-  static std::vector<const Texture*> lookers;
-  return lookers;
+  static auto* lookers = new std::vector<const Texture*>();
+  return *lookers;
 }
 
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> straight) {
