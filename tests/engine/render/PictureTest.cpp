@@ -39,6 +39,14 @@ GameObject& AddBox(Vec3 position, Color color, Shading shading = Shading::Unlit,
   return box;
 }
 
+/// Red all over, but for the top right pixel, whose alpha is `corner`.
+Image RedPicture(std::uint8_t corner) {
+  Image red(4, 4);
+  for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
+  red.At(3, 0)[3] = corner;
+  return red;
+}
+
 Camera& AddCamera() {
   Camera& camera = GameObject::Create().Add<Camera>();
   camera.clear = Camera::Clear::Color;
@@ -51,6 +59,13 @@ class PictureTest : private OffscreenContext, public WorldTest {
 
   Image Picture() { return render.Capture(kWidth, kHeight); }
   Color Seen(Vec3 point) { return ColorAt(Picture(), camera.WorldToViewportPoint(point)); }
+  /// A sign 10 units ahead that fills the view, against blue.
+  void ShowOnASign(const TexturePtr& texture) {
+    camera.backgroundColor = kBlue;
+    GameObject& sign = GameObject::Create();
+    sign.SetPosition({0, 0, 10});
+    sign.Add<SpriteRenderer>(texture, Vec2(10));
+  }
 
   RenderSystem& render = World::Get<RenderSystem>();
   Camera& camera = AddCamera();
@@ -163,9 +178,7 @@ TEST_F(PictureTest, ARenderTextureIsUprightAndKeepsItsTransparency) {
 }
 
 TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainAndMayBeSmallerThere) {
-  Image red(4, 4);
-  for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
-  red.At(3, 0)[3] = 51;
+  const Image red = RedPicture(51);
   int reads = 0;
   const auto texture = std::make_shared<Texture>(red);
   texture->KeepOnlyAlpha(
@@ -180,10 +193,7 @@ TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainAndMayBeSmallerThere) {
   EXPECT_FLOAT_EQ(texture->AlphaAt(4, 0), 0);
   EXPECT_EQ(texture->Copy(), red);
 
-  camera.backgroundColor = kBlue;
-  GameObject& sign = GameObject::Create();
-  sign.SetPosition({0, 0, 10});
-  sign.Add<SpriteRenderer>(texture, Vec2(10));
+  ShowOnASign(texture);
   const auto redThere = [this] { return glm::distance(Seen({0, -2, 10}).Rgb(), kRed.Rgb()) < 0.05f; };
   EXPECT_TRUE(redThere());
   Gl::GpuObject::ReleaseAll();
@@ -193,9 +203,7 @@ TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainAndMayBeSmallerThere) {
 }
 
 TEST_F(PictureTest, APictureReadWhenNeededIsReadOnceWhenFirstShownAndNeverWhileHidden) {
-  Image red(4, 4);
-  for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
-  red.At(3, 0)[3] = 0;
+  const Image red = RedPicture(0);
   int reads = 0, hiddenReads = 0;
   const auto texture = std::make_shared<Texture>(4, 4, [&] {
     ++reads;
@@ -226,17 +234,12 @@ TEST_F(PictureTest, APictureReadWhenNeededIsReadOnceWhenFirstShownAndNeverWhileH
 }
 
 TEST_F(PictureTest, APictureFromPngBytesIsDecodedOnceAndThenKeepsOnlyTheBytesAndItsAlpha) {
-  Image red(4, 4);
-  for (std::size_t at = 0; at < red.pixels.size(); at += Image::kChannels) red.pixels[at] = red.pixels[at + 3] = 255;
-  red.At(3, 0)[3] = 51;
+  const Image red = RedPicture(51);
   const auto texture = Texture::FromPng(red.EncodePng(), "red");
   EXPECT_FALSE(texture->IsUnread());
   EXPECT_EQ(texture->Pixels().size(), red.pixels.size());
 
-  camera.backgroundColor = kBlue;
-  GameObject& sign = GameObject::Create();
-  sign.SetPosition({0, 0, 10});
-  sign.Add<SpriteRenderer>(texture, Vec2(10));
+  ShowOnASign(texture);
   const auto redThere = [this] { return glm::distance(Seen({0, -2, 10}).Rgb(), kRed.Rgb()) < 0.05f; };
   EXPECT_TRUE(redThere());
   EXPECT_TRUE(texture->Pixels().empty());
