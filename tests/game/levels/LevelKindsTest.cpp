@@ -6,6 +6,7 @@
 #include "game/levels/kinds/DistanceLevelDescriptor.h"
 #include "game/levels/kinds/EndlessLevelDescriptor.h"
 #include "game/levels/kinds/TimeTrialLevelDescriptor.h"
+#include "game/levels/kinds/TimerLevelComponent.h"
 #include "game/run/Messages.h"
 #include "game/run/pickups/Checkpoint.h"
 #include "game/run/pickups/Pickups.h"
@@ -230,6 +231,22 @@ TEST_F(LevelKinds, AnEndlessTracksSidesAlwaysMeet) {
   std::set<std::string> joints;
   for (std::size_t i = 0; i + 1 < track.size(); ++i) joints.insert(track.substr(i, 2));
   EXPECT_EQ(joints, (std::set<std::string>{"__", "_/", "/^", "/v", "^^", "^v", "v_", "v/"}));
+}
+
+TEST_F(LevelKinds, ALevelTimerStandsStillWhileTheGameIsPaused) {
+  Core::TimerLevelComponent timer;
+  EXPECT_THROW(timer.GamePause(true), std::logic_error) << "no timer yet";
+  timer.Start(bag);
+  EXPECT_THROW(timer.Start(bag), std::logic_error) << "a second start";
+  RunFor(2);
+  Broker::Publish(Run::GamePauseMessage{.IsPaused = true});
+  RunFor(3);
+  Broker::Publish(Run::GamePauseMessage{.IsPaused = false});
+  RunFor(1);
+  EXPECT_EQ(timer.Timer->Value(), 3000);
+  timer.Stop();
+  EXPECT_FALSE(timer.Timer);
+  Broker::Publish(Run::GamePauseMessage{.IsPaused = true});  // heard by no one once stopped
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class InformationNote : public Component {
   std::string spaceMessage;
 
  protected:
-  void Awake() override { SetEnabled(false); }
+  void Awake() override;
 };
 
 struct ChangeLog : Component {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/UiTweens.h"
 #include "game/framework/Game.h"
 
 namespace Pelmar::Run::inline TapToPlay {
@@ -9,20 +9,14 @@ namespace Pelmar::Run::inline TapToPlay {
 /// A line of advice that fades in and out.
 class TapToPlayOnboardText : public Component {
  public:
-  void Display(std::string message) {
-    text->text = std::move(message);
-    FadeTo(1);
-  }
-  void Hide() { FadeTo(0); }
+  void Display(std::string message);
+  void Hide();
 
   Ref<Label> text;
   float duration = 0.2f;
 
  private:
-  void FadeTo(float alpha) {
-    fade.Kill();
-    fade = Tweens::Fade(*text, alpha, duration);
-  }
+  void FadeTo(float alpha);
 
   Tween fade;
 };

@@ -14,11 +14,7 @@ class CurrencyAnimationTester : public Component {
   Ref<Label> text;
 
  protected:
-  void OnEnable() override {
-    animation->StartAnimation(amount, target->Position()).Subscribe(UntilDisabled(), [this](int count) {
-      text->text = std::to_string(count);
-    });
-  }
+  void OnEnable() override;
 };
 
 }  // namespace Pelmar::Core

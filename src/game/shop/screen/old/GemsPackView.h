@@ -16,20 +16,14 @@ struct GemsPackModel {
 /// An earlier tile for a gem pack. No screen uses it.
 class GemsPackView : public AbstractView<GemsPackModel> {
  public:
-  Stream<GemsPackModel> BuyClicked() {
-    return buyButton->Clicked().Select([self = Ref(this)] { return self->model; });
-  }
+  Stream<GemsPackModel> BuyClicked();
 
   Ref<UiImage> icon;
   Ref<Label> title, price;
   Ref<Button> buyButton;
 
  protected:
-  void Refresh() override {
-    icon->sprite = model.Icon;
-    title->text = model.Title;
-    price->text = model.Price;
-  }
+  void Refresh() override;
 };
 
 }  // namespace Pelmar::Shop

@@ -8,9 +8,7 @@ namespace Pelmar::Shop {
 class ShopFreeGiftItemView : public Component {
  public:
   void SetTimerText(std::string text) { timerText->text = std::move(text); }
-  void SetBuyButtonInteractable(bool interactable) {
-    Ref(Object().Get<ShopGiftItemView>())->SetBuyButtonInteractable(interactable);
-  }
+  void SetBuyButtonInteractable(bool interactable);
 
   Ref<Label> timerText;
 };

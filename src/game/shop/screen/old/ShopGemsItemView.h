@@ -15,9 +15,7 @@ struct ShopGemsItemModel {
 /// An earlier tile for one fixed store product. No screen uses it.
 class ShopGemsItemView : public AbstractView<ShopGemsItemModel> {
  public:
-  Stream<Ref<ShopGemsItemView>> BuyClicked() {
-    return button->Clicked().Select([self = Ref(this)] { return self; });
-  }
+  Stream<Ref<ShopGemsItemView>> BuyClicked();
   const std::string& ProductID() const { return productID; }
 
   std::string productID;
@@ -25,12 +23,7 @@ class ShopGemsItemView : public AbstractView<ShopGemsItemModel> {
   Ref<Button> button;
 
  protected:
-  void Refresh() override {
-    Object().SetActive(model.Displayed);
-    nameText->text = model.Name;
-    gemsAmountText->text = model.Amount;
-    priceText->text = model.Price;
-  }
+  void Refresh() override;
 };
 
 }  // namespace Pelmar::Shop

@@ -10,9 +10,7 @@ namespace Pelmar::Shop {
 /// An earlier tile for a present with fixed prices. No screen uses it.
 class ShopGiftItemView : public Component {
  public:
-  Stream<Ref<ShopGiftItemView>> BuyClicked() {
-    return button->Clicked().Select([self = Ref(this)] { return self; });
-  }
+  Stream<Ref<ShopGiftItemView>> BuyClicked();
   const std::string& Name() const { return nameText->text; }
   void SetBuyButtonInteractable(bool interactable) { button->interactable = interactable; }
 
@@ -24,10 +22,7 @@ class ShopGiftItemView : public Component {
   Ref<Button> button;
 
  protected:
-  void Awake() override {
-    coinsPriceText->text = std::to_string(coinsPrice);
-    rubiesPriceText->text = std::to_string(gemsPrice);
-  }
+  void Awake() override;
 };
 
 }  // namespace Pelmar::Shop

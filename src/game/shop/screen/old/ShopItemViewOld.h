@@ -25,21 +25,14 @@ class ShopItemViewOld : public AbstractView<ShopItemOldModel> {
  public:
   using Pool = ObjectPool<ShopItemViewOld>;
 
-  Stream<Ref<ShopItemViewOld>> Clicked() {
-    return interactableArea->Clicked().Select([self = Ref(this)] { return self; });
-  }
+  Stream<Ref<ShopItemViewOld>> Clicked();
 
   Ref<Button> interactableArea;
   Ref<UiImage> icon;
   Ref<Label> label, coinsLabel, diamondsLabel;
 
  protected:
-  void Refresh() override {
-    icon->sprite = model.Icon;
-    label->text = model.Label;
-    coinsLabel->text = std::to_string(model.Coins);
-    diamondsLabel->text = std::to_string(model.Diamons);
-  }
+  void Refresh() override;
 };
 
 }  // namespace Pelmar::Shop
