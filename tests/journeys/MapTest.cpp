@@ -161,6 +161,32 @@ TEST_F(OnTheMap, EveryLevelOpensWithTextsThatFit) {
   }
 }
 
+TEST_F(OnTheMap, TheTitleOfTheMountainInViewIsWholeOnScreen) {
+  Arrive();
+  const std::pair<const char*, const char*> stops[] = {{kFirst, "Fresh Snow"},
+                                                       {"LEVEL_FRESHSNOW_8_DLC", "Fresh Snow"},
+                                                       {kBeach, "Sun Beach"},
+                                                       {"LEVEL_SUNBEACH_8_DLC", "Sun Beach"},
+                                                       {"LEVEL_STARFALL_1_DLC", "Starfall"},
+                                                       {"LEVEL_STARFALL_8_DLC", "Starfall"},
+                                                       {kBeach, "Sun Beach"}};
+  for (const auto& [level, mountain] : stops) {
+    SwipeTo(level);
+    Play("wait 1");
+    std::vector<std::string> titles;
+    const Json screen = Play("screen");
+    for (const Json& text : screen["texts"].Items()) {
+      const std::string name = *text["text"].AsString();
+      if (name != "Fresh Snow" && name != "Sun Beach" && name != "Starfall") continue;
+      titles.push_back(name);
+      const Json::Array& rect = text["rect"].Items();
+      const float left = *rect[0].AsFloat(), width = *rect[2].AsFloat();
+      EXPECT_TRUE(left >= 0 && left + width <= 1) << name << " at " << left << " is cut by the screen's edge";
+    }
+    EXPECT_EQ(titles, std::vector<std::string>{mountain}) << "at " << level;
+  }
+}
+
 TEST_F(OnTheMap, WithoutLivesPlayWaitsForTheNextOne) {
   Arrive({.lives = 0});
   EXPECT_TRUE(Shows("9:5"));

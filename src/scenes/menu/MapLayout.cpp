@@ -20,11 +20,9 @@ constexpr float kLift = 124;
 
 struct MountainSign {
   const char* shortCode;
-  float x;
   Tone tone;
 };
-constexpr MountainSign kSigns[] = {
-    {"FRESHSNOW", 375, Tone::Pink}, {"SUNBEACH", 2250, Tone::Gold}, {"STARFALL", 4140, Tone::Purple}};
+constexpr MountainSign kSigns[] = {{"FRESHSNOW", Tone::Pink}, {"SUNBEACH", Tone::Gold}, {"STARFALL", Tone::Purple}};
 
 void BuildPanorama(GameObject& content) {
   for (int tile = 0; tile < kTiles; ++tile) {
@@ -73,11 +71,16 @@ void BuildMap(GameObject& root) {
 
   auto& view = screen.Add<MapView>();
   view.mapScroll = scroll.view;
-  for (const MountainSign& sign : kSigns) {
-    view.mountainTitles[sign.shortCode] =
-        Ribbon(scroll.content, "", TopLeft(sign.x, kTopBarHeight + 74, 420, 96), sign.tone);
-  }
   view.levelBadgesContainer = Group(scroll.content, "Badges");
+  // Above the map rather than on it, so that a title is never cut by the screen's edge.
+  GameObject& titles = Group(screen, "MountainTitles", Top(0, kTopBarHeight + 74, 420, 96));
+  for (const MountainSign& sign : kSigns) {
+    GameObject& title = Group(titles, sign.shortCode, Fill());
+    auto& group = title.Add<CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    view.mountainTitles[sign.shortCode] = {Ribbon(title, "", Sized(420, 96), sign.tone), group};
+  }
   view.badgeTemplate = LevelBadgeTemplate;
   view.lockedBadgeTemplate = LockedBadgeTemplate;
 

@@ -52,6 +52,20 @@ LockedLevelBadgeModel LockedBadgeModel(const LevelPtr& level) {
   return model;
 }
 
+/// Each mountain's part of the map begins half way between its first level and the last of the mountain before it.
+std::vector<MountainModel> Mountains(const LevelSelector& selector) {
+  std::vector<MountainModel> mountains;
+  std::optional<float> lastLevel;
+  for (const LevelsTheme& theme : selector.Themes) {
+    MountainModel& mountain = mountains.emplace_back(MountainModel{theme.ShortCode, theme.Name});
+    if (theme.Levels.empty()) continue;
+    const float firstLevel = theme.Levels.front()->Position.x;
+    mountain.From = lastLevel ? (*lastLevel + firstLevel) / 2 : 0;
+    lastLevel = theme.Levels.back()->Position.x;
+  }
+  return mountains;
+}
+
 std::string RewardName(const std::string& shortCode) {
   if (shortCode == Constants::CoinsReward) return "Coins";
   if (shortCode == Constants::GemsReward) return "Gems";
@@ -122,8 +136,8 @@ void MapController::RefreshIfNeeded() {
   if (!selector) throw std::runtime_error("levelSelector == null");
   isDirty = false;
   MapModel model;
+  model.Mountains = Mountains(*selector);
   for (const LevelsTheme& theme : selector->Themes) {
-    model.MountainNames[theme.ShortCode] = theme.Name;
     for (const LevelPtr& level : theme.Levels) {
       if (!level->Initialized) continue;
       if (level->Unlocked || level->TempLocked || level->ComingSoon) {

@@ -3,16 +3,31 @@
 #include <map>
 
 #include "engine/rx/ObjectPool.h"
+#include "engine/ui/Modifiers.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "game/menu/map/LevelBadgeView.h"
 
 namespace Pelmar::Map {
 
+/// A mountain's part of the map.
+struct MountainModel {
+  std::string ShortCode;
+  std::string Name;
+  /// In map units from the map's left edge: where its part begins.
+  float From = 0;
+};
+
 struct MapModel {
   std::vector<LevelBadgeModel> LevelBadges;
   std::vector<LockedLevelBadgeModel> LockedLevelBadges;
-  /// By the mountain's short code.
-  std::map<std::string, std::string> MountainNames;
+  /// From left to right.
+  std::vector<MountainModel> Mountains;
+};
+
+/// The name of a mountain, which stays in one place above the map while the map moves under it.
+struct MountainTitle {
+  Ref<Label> name;
+  Ref<CanvasGroup> group;
 };
 
 /// The scrolling picture and its badges. Each badge's object is named after its level's short code.
@@ -38,11 +53,15 @@ class MapView : public AbstractView<MapModel> {
   Ref<LevelRewardBadgeView> rewardIncomeBadge;
   Ref<GameObject> levelBadgesContainer;
   Ref<ScrollView> mapScroll;
-  /// By the mountain's short code.
-  std::map<std::string, Ref<Label>> mountainTitles;
+  /// By the mountain's short code. Only the title of the mountain under the screen's centre shows.
+  std::map<std::string, MountainTitle> mountainTitles;
+
+  /// The short code of the mountain under the screen's centre; empty before there is a model.
+  std::string MountainInView();
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void Clear() override;
   void Refresh() override;
 
