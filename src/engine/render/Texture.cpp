@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/assets/AssetSource.h"
@@ -39,6 +40,55 @@ Image Halved(const Image& whole) {
   return half;
 }
 
+/// Smaller pictures are only ever halved for the GPU: resampling them would save little.
+constexpr int kResampledPixels = 512 * 512;
+/// Between these many of a picture's pixels to a screen pixel, the GPU filters it from its full size (the drawing's
+/// bias keeps the next mipmap away until 1.8), and a copy resampled to the size it is shown at looks the same.
+constexpr float kResampledFrom = 1.25f;
+constexpr float kResampledUpTo = 1.8f;
+/// Drawn this much larger than at its own size, it is a picture whose GPU copy keeps all its detail.
+constexpr float kEnlarged = 1.02f;
+
+/// The picture as bilinear filtering samples it at the centre of each pixel when it is drawn at `size`: shown one to
+/// one, the copy looks as the picture did, with a fraction of its memory. Edges are clamped, as GL does.
+Image Resampled(const Image& whole, glm::ivec2 size) {
+  struct Tap {
+    int from;
+    int next;
+    /// Of `next`, out of 256.
+    int weight;
+  };
+  const auto taps = [](int source, int target) {
+    std::vector<Tap> result(static_cast<std::size_t>(target));
+    const float step = static_cast<float>(source) / static_cast<float>(target);
+    for (int i = 0; i < target; ++i) {
+      const float at = std::max((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.0f);
+      const int from = std::min(static_cast<int>(at), source - 1);
+      result[i] = {from, std::min(from + 1, source - 1), static_cast<int>(std::lround((at - from) * 256))};
+    }
+    return result;
+  };
+  const std::vector<Tap> columns = taps(whole.width, size.x);
+  const std::vector<Tap> rows = taps(whole.height, size.y);
+  Image result(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Tap& row = rows[y];
+    const std::uint8_t* upper = whole.At(0, row.from);
+    const std::uint8_t* lower = whole.At(0, row.next);
+    std::uint8_t* to = result.At(0, y);
+    for (const Tap& column : columns) {
+      const int left = column.from * Image::kChannels;
+      const int right = column.next * Image::kChannels;
+      for (int channel = 0; channel < Image::kChannels; ++channel) {
+        const int above = upper[left + channel] * (256 - column.weight) + upper[right + channel] * column.weight;
+        const int below = lower[left + channel] * (256 - column.weight) + lower[right + channel] * column.weight;
+        *to++ = static_cast<std::uint8_t>((above * (256 - row.weight) + below * row.weight + (1 << 15)) >> 16);
+      }
+    }
+  }
+  return result;
+}
+
 /// Below the bound texture's first level, made from it here: the software rasteriser's own way compiles a shader at
 /// its first use, which would hold up the first picture.
 void SendMipmaps(Image level) {
@@ -72,13 +122,13 @@ Texture::Texture(int columns, int rows, Format pixelFormat, TextureOptions textu
   pixels.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
 }
 
-Texture::Texture(int columns, int rows, std::function<Image()> read, std::function<int()> shrinkAllowed,
+Texture::Texture(int columns, int rows, std::function<Image()> read, std::function<float()> texelsPerPixel,
                  TextureOptions textureOptions)
     : width(columns),
       height(rows),
       options(textureOptions),
       readAgain(std::move(read)),
-      allowedShrink(std::move(shrinkAllowed)) {}
+      detail(std::move(texelsPerPixel)) {}
 
 Texture::Texture(int columns, int rows) : width(columns), height(rows) {}
 
@@ -156,14 +206,23 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
 
 void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
-  // A window that grew may show more detail than the GPU's copy has.
-  if (readAgain && gpuTexture.Exists() && AllowedShrink() < shrink) gpuTexture.Release();
+  // A window that grew, or a picture drawn larger than before, may show more detail than the GPU's copy has.
+  if (readAgain && gpuTexture.Exists() && SentSize().x > sent.x) gpuTexture.Release();
   BindStorage();
   if (staleFrom < staleTo) SendStaleRows();
   glActiveTexture(GL_TEXTURE0);
 }
 
-int Texture::AllowedShrink() const { return allowedShrink ? std::max(allowedShrink(), 1) : 1; }
+glm::ivec2 Texture::SentSize() const {
+  const float natural = detail ? detail() : 1;
+  glm::ivec2 size(width, height);
+  float rest = natural;
+  // Halving keeps what the GPU shows: it would sample a mipmap at least that small.
+  for (; rest >= 2 && size.x > 1 && size.y > 1; rest /= 2) size = glm::max(size / 2, 1);
+  const bool resampled = rest >= kResampledFrom && rest < kResampledUpTo && !options.repeat &&
+                         finest * kEnlarged >= natural && size.x * size.y >= kResampledPixels;
+  return resampled ? glm::ivec2(glm::round(Vec2(size) / rest)) : size;
+}
 
 void Texture::BindStorage() const {
   const bool existed = gpuTexture.Exists();
@@ -217,11 +276,11 @@ void Texture::SendReadAgain() const {
   }
   if (!alphasKnown) LearnAlphas(picture.pixels);
   Premultiply(picture.pixels);
-  shrink = 1;
-  for (const int most = AllowedShrink(); shrink * 2 <= most && picture.width > 1 && picture.height > 1;) {
+  sent = SentSize();
+  while (picture.width / 2 >= sent.x && picture.height / 2 >= sent.y && picture.width > 1 && picture.height > 1) {
     picture = Halved(picture);
-    shrink *= 2;
   }
+  if (picture.width != sent.x || picture.height != sent.y) picture = Resampled(picture, sent);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels.data());
@@ -269,12 +328,12 @@ void Texture::KeepOnlyAlphaOnceSent(std::function<Image()> read) {
   readAgain = std::move(read);
 }
 
-void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<int()> shrinkAllowed) {
+void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<float()> texelsPerPixel) {
   if (format != Format::Rgba || pixels.empty()) return;
   LearnAlphas(pixels);
   std::vector<std::uint8_t>().swap(pixels);
   readAgain = std::move(read);
-  allowedShrink = std::move(shrinkAllowed);
+  detail = std::move(texelsPerPixel);
 }
 
 }  // namespace Pelmar::Engine

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/assets/Image.h"
+#include "engine/core/Math.h"
 #include "engine/render/gl/GpuObject.h"
 
 namespace Pelmar::Engine {
@@ -33,7 +36,7 @@ class Texture {
   Texture(int columns, int rows, Format pixelFormat, TextureOptions textureOptions = {});
   /// A picture of this size that can be read, such as a file, and is read only when first needed: for a look at its
   /// pixels, a hit test or the GPU's copy. From then on as after KeepOnlyAlpha.
-  Texture(int columns, int rows, std::function<Image()> read, std::function<int()> shrinkAllowed = {},
+  Texture(int columns, int rows, std::function<Image()> read, std::function<float()> texelsPerPixel = {},
           TextureOptions textureOptions = {});
   virtual ~Texture();
 
@@ -61,15 +64,17 @@ class Texture {
 
   /// For a picture that can be read again, such as a file: from now on memory keeps only its alpha, for hit tests
   /// (none when it is opaque), and `readAgain` gives the pixels back whenever the GPU's copy is made.
-  /// `shrinkAllowed`, asked whenever it is drawn, says by how much smaller (a power of two) that copy may be, for a
-  /// screen that shows less detail than the picture has.
-  void KeepOnlyAlpha(std::function<Image()> readAgain, std::function<int()> shrinkAllowed = {});
+  /// `texelsPerPixel`, asked whenever it is drawn, says how many of its pixels a screen pixel spans where the picture
+  /// is shown at its own size: the GPU's copy keeps no more detail than that, unless DrawnAt asks for more.
+  void KeepOnlyAlpha(std::function<Image()> readAgain, std::function<float()> texelsPerPixel = {});
   /// The same, but the pixels stay until the GPU's copy is first made from them, so that they are decoded only once.
   void KeepOnlyAlphaOnceSent(std::function<Image()> readAgain);
 
   /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
 
+  /// For drawing code, before Bind: it is drawn where a screen pixel spans this many of its pixels.
+  void DrawnAt(float texelsPerPixel) const { finest = std::min(finest, texelsPerPixel); }
   /// For drawing code: brings the GPU's copy up to date and binds it to the texture unit.
   virtual void Bind(int unit = 0) const;
 
@@ -88,7 +93,8 @@ class Texture {
   /// The picture, or a transparent one, with the failure logged, when it can't be read.
   Image Read() const;
   void LearnAlphas(std::span<const std::uint8_t> straight) const;
-  int AllowedShrink() const;
+  /// The size of the GPU's copy of a picture read again.
+  glm::ivec2 SentSize() const;
 
   int width;
   int height;
@@ -96,9 +102,11 @@ class Texture {
   TextureOptions options;
   mutable std::vector<std::uint8_t> pixels;
   std::function<Image()> readAgain;
-  std::function<int()> allowedShrink;
-  /// How much smaller the GPU's copy of a picture read again is.
-  mutable int shrink = 1;
+  std::function<float()> detail;
+  /// The fewest texels to a screen pixel that it was drawn at.
+  mutable float finest = std::numeric_limits<float>::infinity();
+  /// The GPU's copy of a picture read again, which may be smaller.
+  mutable glm::ivec2 sent{0};
   /// Once only the GPU has the pixels; empty for an opaque picture.
   mutable std::vector<std::uint8_t> alphas;
   mutable bool opaque = false;

@@ -41,12 +41,7 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
     const auto [width, height] = Image::ReadSize(file);
     auto texture = std::make_shared<Texture>(
         width, height, [file] { return Image::Load(file); },
-        [pixelsPerUnit] {
-          const float perScreenPixel = pixelsPerUnit * Screen::kWidth / Screen::Pixels().x;
-          int shrink = 1;
-          while (static_cast<float>(shrink * 2) <= perScreenPixel) shrink *= 2;
-          return shrink;
-        },
+        [pixelsPerUnit] { return pixelsPerUnit * Screen::kWidth / Screen::Pixels().x; },
         TextureOptions{.mipmaps = true});
     return std::make_shared<Sprite>(std::move(texture), std::string(name), Insets{side(0), side(1), side(2), side(3)},
                                     pixelsPerUnit);

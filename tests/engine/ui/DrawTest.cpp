@@ -2,6 +2,7 @@
 #include "engine/host/OffscreenContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Modifiers.h"
 #include "engine/ui/Shade.h"
 #include "engine/ui/UiTest.h"
@@ -101,6 +102,54 @@ TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   }
   Draw();
   EXPECT_LE(stats.drawCalls, 4);
+}
+
+TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
+  Image busy(900, 900);
+  for (int y = 0; y < busy.height; ++y) {
+    for (int x = 0; x < busy.width; ++x) {
+      std::uint8_t* pixel = busy.At(x, y);
+      pixel[0] = static_cast<std::uint8_t>(x * 7 + y * 13);
+      pixel[1] = static_cast<std::uint8_t>(x ^ y);
+      pixel[2] = static_cast<std::uint8_t>((x / 3 + y / 5) % 2 * 255);
+      pixel[3] = 255;
+    }
+  }
+  int reads = 0;
+  // Shown at its own size, 540 pixels of the screen span the 900 of the picture.
+  const auto sent = std::make_shared<Texture>(
+      900, 900,
+      [&] {
+        ++reads;
+        return busy;
+      },
+      [] { return 900 / 540.0f; });
+  GameObject& resampled = Node(root, {300, 300}, {540, 540});
+  resampled.Add<UiImage>().sprite = Sprite::FromTexture(sent);
+  GameObject& whole = Node(root, {300, 900}, {540, 540});
+  whole.Add<UiImage>().sprite = Sprite::FromTexture(std::make_shared<Texture>(busy));
+  const auto expectAlike = [this](int below, int above, int tolerance) {
+    int worst = 0;
+    for (int y = 30; y < 570; ++y) {
+      for (int x = 30; x < 570; ++x) {
+        for (int channel = 0; channel < 3; ++channel) {
+          worst = std::max(worst, std::abs(picture.At(x, picture.height - 1 - y - below)[channel] -
+                                           picture.At(x, picture.height - 1 - y - above)[channel]));
+        }
+      }
+    }
+    EXPECT_LE(worst, tolerance);
+  };
+  Draw();
+  expectAlike(0, 600, 1);
+  EXPECT_EQ(reads, 1);
+
+  // Enlarged, it shows all its detail again.
+  RectTransform::Of(resampled).Place(Anchor::kBottomLeft, {300, 300}, {800, 540});
+  RectTransform::Of(whole).Place(Anchor::kBottomLeft, {300, 900}, {800, 540});
+  Draw();
+  EXPECT_EQ(reads, 2);
+  expectAlike(0, 600, 0);
 }
 
 TEST(SpriteCache, KeepsSmallPicturesAndLetsLargeOnesGoWhenNothingHoldsThem) {

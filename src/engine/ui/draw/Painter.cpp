@@ -77,6 +77,13 @@ SpriteShape::Cell Painter::WithoutClearMargins(const Sprite& sprite, const Cell&
       {whole.box.At(kept.min), whole.box.At(kept.max)}, {whole.uv.At(kept.min), whole.uv.At(kept.max)}, whole.isCenter};
 }
 
+void Painter::NoteDetail(const Texture& texture, const Cell& cell) const {
+  const Vec2 texels = glm::abs(cell.uv.Size()) * Vec2(texture.Width(), texture.Height());
+  const Vec2 pixels(glm::length(placement.basis[0]) * cell.box.Width(),
+                    glm::length(placement.basis[1]) * cell.box.Height());
+  if (pixels.x > 0 && pixels.y > 0) texture.DrawnAt(std::min(texels.x / pixels.x, texels.y / pixels.y));
+}
+
 void Painter::AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint) {
   const auto corner = [&](float x, float y) {
     const Vec2 place(x > 0 ? cell.box.max.x : cell.box.min.x, y > 0 ? cell.box.max.y : cell.box.min.y);
@@ -102,6 +109,7 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& box, Color color, flo
   const auto draw = [&](const Cell& cell, const Sprite* picture) {
     Vec4 tint = Tint(color);
     const DrawList::State state = StateFor(picture, cell, tint);
+    if (state.texture) NoteDetail(*state.texture, cell);
     if (amount >= 1) return AddCell(state, cell, tint);
     for (auto& polygon : SpriteShape::FilledArea(box, fill, amount)) AddCellPart(state, cell, std::move(polygon), tint);
   };
@@ -117,6 +125,7 @@ void Painter::DrawAround(const Sprite& sprite, const Rect& box, const Rect& with
     const Rect part = cell.box.Intersection(within);
     if (part.IsEmpty()) continue;
     const Rect uv{cell.uv.At(cell.box.FractionOf(part.min)), cell.uv.At(cell.box.FractionOf(part.max))};
+    NoteDetail(*sprite.GetTexture(), cell);
     AddCell({Shader::Hole, sprite.GetTexture().get(), true, clip}, {part, uv}, Tint(color));
   }
 }

@@ -10,6 +10,7 @@
 namespace Pelmar::Engine {
 
 class GlyphAtlas;
+class Texture;
 struct TextLayout;
 struct TextStyle;
 
@@ -49,6 +50,8 @@ class Painter {
   Vec4 Tint(Color color) const;
   DrawList::State StateFor(const Sprite* sprite, const Cell& cell, Vec4& tint) const;
   Cell WithoutClearMargins(const Sprite& sprite, const Cell& whole) const;
+  /// Tells the texture how much of its detail the cell shows.
+  void NoteDetail(const Texture& texture, const Cell& cell) const;
   void AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint);
   void AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint);
   void DrawGlyphs(const TextLayout& layout, const TextPass& pass);
