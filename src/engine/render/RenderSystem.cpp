@@ -241,6 +241,8 @@ void RenderSystem::WarmUp() {
   glDisable(GL_DEPTH_TEST);
   if (canvases) canvases->WarmUp(Vec2(kSide));
   glFinish();
+  // Every program is built by now: what the compiler holds for the next one would stay in memory for nothing.
+  glReleaseShaderCompiler();
 }
 
 }  // namespace Pelmar::Engine

@@ -11,8 +11,8 @@ namespace {
 constexpr const char* kPreamble = "#version 300 es\nprecision highp float;\n";
 constexpr int kLogSize = 2048;
 
-/// Returns the compiler's complaints, if any.
-std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+/// Adds the compiler's complaints, if any, to `complaints`, and returns the shader.
+GLuint Attach(GLuint program, GLenum stage, const std::string& source, std::string& complaints) {
   const GLuint shader = glCreateShader(stage);
   const std::array parts{kPreamble, source.c_str()};
   glShaderSource(shader, parts.size(), parts.data(), nullptr);
@@ -20,8 +20,8 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
   std::array<char, kLogSize> log{};
   glGetShaderInfoLog(shader, kLogSize, nullptr, log.data());
   glAttachShader(program, shader);
-  glDeleteShader(shader);
-  return log.data();
+  complaints += log.data();
+  return shader;
 }
 
 }  // namespace
@@ -37,9 +37,15 @@ void Program::Use() {
 void Program::Build() {
   locations.clear();
   const GLuint name = program.Name();
-  std::string complaints = Attach(name, GL_VERTEX_SHADER, vertexSource);
-  complaints += Attach(name, GL_FRAGMENT_SHADER, fragmentSource);
+  std::string complaints;
+  const std::array shaders{Attach(name, GL_VERTEX_SHADER, vertexSource, complaints),
+                           Attach(name, GL_FRAGMENT_SHADER, fragmentSource, complaints)};
   glLinkProgram(name);
+  // Detached, the compiled shaders are freed with what the compiler kept of them; the linked program keeps its own.
+  for (const GLuint shader : shaders) {
+    glDetachShader(name, shader);
+    glDeleteShader(shader);
+  }
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
   if (linked == GL_TRUE) return;
