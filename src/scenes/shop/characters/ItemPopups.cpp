@@ -87,7 +87,9 @@ void AddButtons(Node body, CharactersInfoPopup& view) {
 CharactersInfoPopup& BuildInfoPopup(GameObject& root, CharactersItemPreview& preview) {
   FullCanvas(root, CanvasOrder::kPopup - 2);  // under the popups that it leads to
   root.Add<BehaviourInstance<CharactersInfoPopup>>();
-  const PopupParts popup = Kit::Popup(root, "ItemInfoPopup", "", At(0, -30, 690, 1060));
+  // Its buttons stand high enough on the shortest screen for the onboarding's paw to hang below them, where it
+  // covers none of the popup's texts.
+  const PopupParts popup = Kit::Popup(root, "ItemInfoPopup", "", At(0, -15, 690, 1030));
   StartHidden(popup.group);
   auto& view = popup.root.Add<CharactersInfoPopup>();
   view.charactersItemPreview = preview;
@@ -95,20 +97,20 @@ CharactersInfoPopup& BuildInfoPopup(GameObject& root, CharactersItemPreview& pre
   view.header->literal = true;
   view.closeButton = Named("ItemCloseButton", *popup.close);
 
-  UiImage& showcase = Showcase(popup.body, preview, TopBand(-4, 444));
+  UiImage& showcase = Showcase(popup.body, preview, TopBand(-4, 414));
   view.rarityBackground = showcase;
   view.rarityText = Text(showcase, "", TopLeft(126, 42, 200), Heading(34).In(kYellow).Left().OneLine());
   view.typeText = Text(showcase, "", TopLeft(126, 78, 200), Heading(25).Left().OneLine());
   view.icon = Picture(Picture(showcase, "ui/circle", BottomLeft(66, 72, 84), kWhite.WithA(0.75f)), "", Fill(6));
   view.stageViewsPool = {BuildStageTile, Column(showcase, Right(82, 3, 120, 400), 18).Object()};
 
-  const CardsBar cards = AddCardsBar(popup.body, TopBand(448, 80));
+  const CardsBar cards = AddCardsBar(popup.body, TopBand(418, 80));
   view.upgradeProgress = RectTransform::Of(cards.block);
   view.levelProgress = cards.bar.fill;
   view.progressText = cards.bar.label;
   view.arrow = cards.arrow;
 
-  const auto bars = StatBars(Well(popup.body, TopBand(536, 194)), 10, Body(29), Tone::Gold);
+  const auto bars = StatBars(Well(popup.body, TopBand(506, 194)), 10, Body(29), Tone::Gold);
   view.speedProgress = bars[0];
   view.controlProgress = bars[1];
   view.boostProgress = bars[2];
