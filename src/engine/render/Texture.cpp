@@ -138,11 +138,12 @@ Texture::~Texture() {
 
 TexturePtr Texture::Load(AssetSource& source, std::string_view file) { return FromPng(source.Read(file), file); }
 
-TexturePtr Texture::FromPng(std::string png, std::string_view name, TextureOptions textureOptions) {
+TexturePtr Texture::FromPng(std::string png, std::string_view name, TextureOptions textureOptions,
+                            std::function<float()> texelsPerPixel) {
   auto texture = std::make_shared<Texture>(Image::DecodePng(png, name), textureOptions);
-  texture->KeepOnlyAlphaOnceSent([png = std::make_shared<const std::string>(std::move(png)), name = std::string(name)] {
-    return Image::DecodePng(*png, name);
-  });
+  texture->KeepOnlyAlphaOnceSent([png = std::make_shared<const std::string>(std::move(png)),
+                                  name = std::string(name)] { return Image::DecodePng(*png, name); },
+                                 std::move(texelsPerPixel));
   return texture;
 }
 
@@ -323,9 +324,10 @@ void Texture::LearnAlphas(std::span<const std::uint8_t> straight) const {
   alphasKnown = true;
 }
 
-void Texture::KeepOnlyAlphaOnceSent(std::function<Image()> read) {
+void Texture::KeepOnlyAlphaOnceSent(std::function<Image()> read, std::function<float()> texelsPerPixel) {
   if (format != Format::Rgba || pixels.empty() || gpuTexture.Exists()) return;
   readAgain = std::move(read);
+  detail = std::move(texelsPerPixel);
 }
 
 void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<float()> texelsPerPixel) {

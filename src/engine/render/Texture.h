@@ -44,7 +44,8 @@ class Texture {
   static std::shared_ptr<Texture> Load(AssetSource& source, std::string_view file);
   /// Decodes a PNG file's bytes. Once the GPU has the picture, memory keeps only them, a fraction of its size, and its
   /// alpha, as after KeepOnlyAlpha. Throws AssetError, which mentions `name`.
-  static std::shared_ptr<Texture> FromPng(std::string png, std::string_view name, TextureOptions textureOptions = {});
+  static std::shared_ptr<Texture> FromPng(std::string png, std::string_view name, TextureOptions textureOptions = {},
+                                          std::function<float()> texelsPerPixel = {});
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -68,7 +69,7 @@ class Texture {
   /// is shown at its own size: the GPU's copy keeps no more detail than that, unless DrawnAt asks for more.
   void KeepOnlyAlpha(std::function<Image()> readAgain, std::function<float()> texelsPerPixel = {});
   /// The same, but the pixels stay until the GPU's copy is first made from them, so that they are decoded only once.
-  void KeepOnlyAlphaOnceSent(std::function<Image()> readAgain);
+  void KeepOnlyAlphaOnceSent(std::function<Image()> readAgain, std::function<float()> texelsPerPixel = {});
 
   /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);

@@ -29,6 +29,11 @@ bool StaysInsideArt(std::string_view name) {
   return !name.empty() && std::ranges::all_of(path, [](const auto& part) { return Files::IsPlainName(part.string()); });
 }
 
+/// How many of a picture's pixels fall on a screen pixel when it is drawn at its own size.
+std::function<float()> ShownDetail(float pixelsPerUnit) {
+  return [pixelsPerUnit] { return pixelsPerUnit * Screen::kWidth / Screen::Pixels().x; };
+}
+
 SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
   static const Json catalogue = ReadCatalogue();
   const Json& entry = catalogue[name];
@@ -40,8 +45,7 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
     // with no more detail than the screen shows.
     const auto [width, height] = Image::ReadSize(file);
     auto texture = std::make_shared<Texture>(
-        width, height, [file] { return Image::Load(file); },
-        [pixelsPerUnit] { return pixelsPerUnit * Screen::kWidth / Screen::Pixels().x; },
+        width, height, [file] { return Image::Load(file); }, ShownDetail(pixelsPerUnit),
         TextureOptions{.mipmaps = true});
     return std::make_shared<Sprite>(std::move(texture), std::string(name), Insets{side(0), side(1), side(2), side(3)},
                                     pixelsPerUnit);
@@ -159,7 +163,7 @@ SpritePtr Sprite::FromImage(Image image, std::string name, Insets border, float 
 }
 
 SpritePtr Sprite::FromPng(std::string png, std::string name) {
-  auto texture = Texture::FromPng(std::move(png), name, TextureOptions{.mipmaps = true});
+  auto texture = Texture::FromPng(std::move(png), name, TextureOptions{.mipmaps = true}, ShownDetail(kPixelsPerUnit));
   return std::make_shared<Sprite>(std::move(texture), std::move(name), Insets{}, kPixelsPerUnit);
 }
 
