@@ -51,24 +51,33 @@ Image Image::DecodePng(std::string_view bytes, std::string_view name) {
 
 Image Image::Load(const std::filesystem::path& file) { return DecodePng(Files::Read(file), file.string()); }
 
-std::pair<int, int> Image::ReadSize(const std::filesystem::path& file) {
+std::pair<int, int> Image::ReadSize(std::string_view bytes, std::string_view name) {
   // The signature, then the header chunk's length and name, then its width and height, each four bytes from the top.
   constexpr std::size_t kSizeAt = 16;
   constexpr std::array<unsigned char, 12> kStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13};
-  std::array<unsigned char, kSizeAt + 8> head{};
-  std::ifstream stream(file, std::ios::binary);
-  stream.read(reinterpret_cast<char*>(head.data()), head.size());
-  const auto number = [&head](std::size_t at) {
-    return static_cast<std::uint32_t>(head[at]) << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+  const auto byte = [&bytes](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  const auto number = [&byte](std::size_t at) {
+    return static_cast<std::uint32_t>(byte(at)) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
   };
-  const bool png = stream && std::equal(kStart.begin(), kStart.end(), head.begin()) &&
-                   std::string_view(reinterpret_cast<const char*>(&head[12]), 4) == "IHDR";
-  if (!png) throw AssetError(fmt::format("cannot read the picture {}: no PNG header", file.string()));
+  const bool png =
+      bytes.size() >= kSizeAt + 8 &&
+      std::equal(kStart.begin(), kStart.end(), bytes.begin(),
+                 [](unsigned char wanted, char got) { return wanted == static_cast<unsigned char>(got); }) &&
+      bytes.substr(12, 4) == "IHDR";
+  if (!png) throw AssetError(fmt::format("cannot read the picture {}: no PNG header", name));
   const std::uint32_t width = number(kSizeAt), height = number(kSizeAt + 4);
   if (width == 0 || height == 0 || width > kLongestSide || height > kLongestSide) {
-    throw AssetError(fmt::format("cannot read the picture {}: {} x {} pixels", file.string(), width, height));
+    throw AssetError(fmt::format("cannot read the picture {}: {} x {} pixels", name, width, height));
   }
   return {static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::pair<int, int> Image::ReadSize(const std::filesystem::path& file) {
+  std::string head(24, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  stream.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(stream.gcount()));
+  return ReadSize(head, file.string());
 }
 
 std::string Image::EncodePng(Alpha alpha) const {

@@ -26,6 +26,8 @@ struct Image {
   static Image Load(const std::filesystem::path& file);
   /// A PNG file's width and height, from its header alone. Throws AssetError.
   static std::pair<int, int> ReadSize(const std::filesystem::path& file);
+  /// The same from a PNG file's bytes; the error mentions `name`.
+  static std::pair<int, int> ReadSize(std::string_view bytes, std::string_view name);
   std::string EncodePng(Alpha alpha = Alpha::Keep) const;
   /// Writes a PNG file. Throws Files::Error.
   void Save(const std::filesystem::path& file, Alpha alpha = Alpha::Keep) const;

@@ -163,7 +163,12 @@ SpritePtr Sprite::FromImage(Image image, std::string name, Insets border, float 
 }
 
 SpritePtr Sprite::FromPng(std::string png, std::string name) {
-  auto texture = Texture::FromPng(std::move(png), name, TextureOptions{.mipmaps = true}, ShownDetail(kPixelsPerUnit));
+  // Decoded only when first looked at or drawn: a list may ask for many more pictures than it shows.
+  const auto [width, height] = Image::ReadSize(png, name);
+  auto texture = std::make_shared<Texture>(
+      width, height,
+      [png = std::make_shared<const std::string>(std::move(png)), name] { return Image::DecodePng(*png, name); },
+      ShownDetail(kPixelsPerUnit), TextureOptions{.mipmaps = true});
   return std::make_shared<Sprite>(std::move(texture), std::move(name), Insets{}, kPixelsPerUnit);
 }
 

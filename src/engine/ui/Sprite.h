@@ -33,8 +33,9 @@ class Sprite {
   /// For pictures from bundles and the network.
   static SpritePtr FromImage(Image image, std::string name = {}, Insets border = {},
                              float pixelsPerUnit = kPixelsPerUnit);
-  /// A PNG file's bytes from a bundle, which stay in memory in place of the pixels once they are on the GPU. Throws
-  /// AssetError, which mentions `name`.
+  /// A PNG file's bytes from a bundle, which stay in memory in place of the pixels, decoded when needed. Throws
+  /// AssetError, which mentions `name`, unless the bytes begin as a PNG file does; a picture damaged beyond that is
+  /// logged when it is first needed, and shows as clear.
   static SpritePtr FromPng(std::string png, std::string name);
   /// For render textures too.
   static SpritePtr FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
