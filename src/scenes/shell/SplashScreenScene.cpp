@@ -4,6 +4,7 @@
 #include "game/shell/SplashScreenCanvas.h"
 #include "game/shell/SplashScreenTaskManager.h"
 #include "game/shell/UILocker.h"
+#include "game/state/PlayerLocalData.h"
 #include "scenes/CanvasOrder.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/shell/ShellScenes.h"
@@ -51,8 +52,13 @@ void BuildSplashScreenScene(GameObject& scene) {
   services.Add<SceneLoader>();
   services.Add<SplashScreenTaskManager>().splashScreenCanvas = BuildLoadingScreen(scene.AddChild("LoadingScreen"));
   services.Add<Pelmar::SplashScreen::EntryPoint>();
-  // Once the loading screen is up, so that no shader is compiled in the middle of a run.
-  Rx::Every(Phase::Draw).Skip(1).First().Subscribe(scene.UntilDestroyed(), [] { World::Get<RenderSystem>().WarmUp(); });
+  // Once the loading screen is up, so that no shader is compiled in the middle of a run. Shadows as the player has
+  // them: with them off, neither their shaders nor their map is made.
+  Rx::Every(Phase::Draw).Skip(1).First().Subscribe(scene.UntilDestroyed(), [] {
+    RenderSystem& renderer = World::Get<RenderSystem>();
+    renderer.showShadows = Core::PlayerLocalData().ShowShadows.Value();
+    renderer.WarmUp();
+  });
 }
 
 }  // namespace Pelmar::Scenes
