@@ -35,8 +35,9 @@ GameObject& StepContainer(Node overlay, std::string name) {
 /// Inside the badge, so that they grow and leave with it.
 void AddRays(Node badge, Color tint) { Sunburst(badge, Sized(860, 860), tint).SetSiblingIndex(0); }
 
+/// Narrower than the screen, so that a long title keeps clear of its edges.
 Label& StepTitle(Node container, std::string title, float y) {
-  return Text(container, std::move(title), At(0, y, 700, 130), Title(84).In(kYellow).OneLine());
+  return Text(container, std::move(title), At(0, y, 620, 130), Title(84).In(kYellow).OneLine());
 }
 
 void BuildHighscore(Node overlay, LevelCompletedView& view) {
