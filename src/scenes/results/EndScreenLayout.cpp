@@ -27,6 +27,8 @@ using namespace Kit;
 using namespace EndScreen;
 
 constexpr float kPanelHeight = 650;
+/// The rider's picture on the shortest screen (1334 high), whose framing a taller one keeps.
+constexpr float kRiderPictureAspect = 750 / (1334 - (kPanelHeight - 20));
 constexpr float kTabsTop = 58;
 constexpr float kTabHeight = 88;
 constexpr float kButtonsHeight = 162;
@@ -164,7 +166,7 @@ void BuildPicture(Node screen, EndScreenController& controller, Fanfare& fanfare
   BuildResultBackdrop(picture);
   constexpr Vec2 kBehindRider{0.5f, 0.45f};
   fanfare.rays = Sunburst(picture, {kBehindRider, kBehindRider, {0, 0}, {900, 900}}, kYellow.WithA(0.7f));
-  CameraPicture(picture, camera, Fill());
+  CameraPicture(picture, camera, Fill(), kRiderPictureAspect);
 
   Stars(picture, kResultStarsPlace, kResultStarSize, 0, StarShape::Arch);  // for the won ones to land in
   view.stars = Stars(picture, kResultStarsPlace, kResultStarSize, 0, StarShape::Arch);

@@ -22,8 +22,10 @@ inline constexpr StatLook kStatLooks[] = {
 /// The podium under the player's rider, with the controller's camera, framings and smoke.
 void BuildRiderStage(GameObject& root, Characters::CharactersController& controller);
 Characters::CharactersItemPreview& BuildTurntable(GameObject& root);
-/// Shows what the camera sees, pixel for pixel.
-UiImage& CameraPicture(Kit::Node parent, Camera& camera, Kit::Spot spot);
+/// Shows what the camera sees, pixel for pixel. With `narrowestAspect` (width / height), a perspective camera keeps
+/// its field of view down to that shape; in a taller picture it sees more above and below, so what it frames stays
+/// as wide and doesn't grow into what lies beside it.
+UiImage& CameraPicture(Kit::Node parent, Camera& camera, Kit::Spot spot, float narrowestAspect = 0);
 
 inline constexpr Vec2 kItemTileSize{164, 190};
 /// A tile without a picture shows `emptyIcon` faintly.

@@ -30,6 +30,7 @@ class CameraFeed final : public Component {
  public:
   Ref<Camera> camera;
   Ref<UiImage> image;
+  float narrowestAspect = 0;
 
  private:
   void OnEnable() override { Fit(); }
@@ -41,9 +42,19 @@ class CameraFeed final : public Component {
     pixels = wanted;
     camera->targetTexture = std::make_shared<RenderTexture>(static_cast<int>(pixels.x), static_cast<int>(pixels.y));
     image->sprite = Sprite::FromTexture(camera->targetTexture);
+    if (narrowestAspect > 0) KeepWidth(pixels.x / pixels.y);
+  }
+
+  void KeepWidth(float aspect) {
+    if (!builtFieldOfView) builtFieldOfView = camera->fieldOfView;
+    const float half = glm::radians(*builtFieldOfView) / 2;
+    camera->fieldOfView = aspect >= narrowestAspect
+                              ? *builtFieldOfView
+                              : glm::degrees(2 * std::atan(std::tan(half) * narrowestAspect / aspect));
   }
 
   Vec2 pixels{0};
+  std::optional<float> builtFieldOfView;
 };
 
 Vec3 CameraPlace(float focusHeight) {
@@ -124,11 +135,12 @@ constexpr Framing kFramings[] = {
 
 }  // namespace
 
-UiImage& CameraPicture(Kit::Node parent, Camera& camera, Kit::Spot spot) {
+UiImage& CameraPicture(Kit::Node parent, Camera& camera, Kit::Spot spot, float narrowestAspect) {
   UiImage& image = Kit::Named("CameraPicture", Kit::Decal(parent, "", spot));
   auto& feed = image.Object().Add<CameraFeed>();
   feed.camera = camera;
   feed.image = image;
+  feed.narrowestAspect = narrowestAspect;
   return image;
 }
 
