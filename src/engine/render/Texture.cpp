@@ -162,8 +162,7 @@ float Texture::AlphaAt(int x, int y) const {
   const std::size_t at = static_cast<std::size_t>(y) * width + x;
   if (!pixels.empty()) return pixels[(at + 1) * BytesPerPixel() - 1] / 255.0f;
   if (IsUnread()) Look();
-  if (opaque) return 1;
-  return at < alphas.size() ? alphas[at] / 255.0f : 0;
+  return alphas.At(x, y) / 255.0f;
 }
 
 std::span<const std::uint8_t> Texture::Look() const {
@@ -313,14 +312,7 @@ void Texture::SendStaleRows() const {
 }
 
 void Texture::LearnAlphas(std::span<const std::uint8_t> straight) const {
-  const std::size_t count = straight.size() / Image::kChannels;
-  std::vector<std::uint8_t> kept(count);
-  opaque = true;
-  for (std::size_t at = 0; at < count; ++at) {
-    kept[at] = straight[at * Image::kChannels + 3];
-    opaque = opaque && kept[at] == 255;
-  }
-  alphas = opaque ? std::vector<std::uint8_t>() : std::move(kept);
+  alphas = AlphaPlane(straight, width);
   alphasKnown = true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/assets/Image.h"
 #include "engine/core/Math.h"
+#include "engine/render/AlphaPlane.h"
 #include "engine/render/gl/GpuObject.h"
 
 namespace Pelmar::Engine {
@@ -108,9 +109,8 @@ class Texture {
   mutable float finest = std::numeric_limits<float>::infinity();
   /// The GPU's copy of a picture read again, which may be smaller.
   mutable glm::ivec2 sent{0};
-  /// Once only the GPU has the pixels; empty for an opaque picture.
-  mutable std::vector<std::uint8_t> alphas;
-  mutable bool opaque = false;
+  /// Once only the GPU has the pixels.
+  mutable AlphaPlane alphas;
   mutable bool alphasKnown = false;
   /// Read by Look(), for the GPU's copy.
   mutable Image looked;
