@@ -266,30 +266,38 @@ TEST_F(Onboarding, APawNeverLeavesTheScreenWhileItBobs) {
 }
 
 TEST_F(Onboarding, APawCoversNoTextOfItsPopupButThatOfItsOwnControl) {
+  using Characters::CharactersInfoPopup;
   for (const char* window : {"540x960", "768x1024", "540x1170"}) {
     Start(std::string("--account veteran --size ") + window);
     Play("until scene Menu \n wait 1 \n tap object CharactersTab \n wait 2 \n tap object CHARACTER_FROG \n wait 1");
-    const Subscription upgrade = Characters::CharactersInfoPopup::Instance()->SetScreenMaskOnUpgradeButton();
-    auto& hole = *ScreenMaskInstance::Instance()->Object().GetInChildren<ScreenMaskHoleWithPaw>();
+    CharactersInfoPopup& view = *CharactersInfoPopup::Instance();
     // The panel that holds the popup's ribbon: what lies behind it is dimmed twice over.
-    const Rect popup =
-        RectTransform::Of(*Characters::CharactersInfoPopup::Instance()->header->Object().Parent()->Parent())
-            .ScreenRect();
-    if (const char* folder = std::getenv("PELMAR_PICTURES"))
-      Play(fmt::format("wait 0.5 \n shot {}/paw-{}.png", folder, window));
-    for (int step = 0; step < 8; ++step) {
-      const Json screen = Play("wait 0.13 \n screen");
-      const Rect opening = hole.image->Rectangle().ScreenRect();
-      const Rect paw = hole.paw->Rectangle().ScreenRect();
-      for (const Json& text : screen["texts"].Items()) {
-        const Json::Array& place = text["rect"].Items();
-        const Vec2 size(*place[2].AsFloat(), *place[3].AsFloat());
-        const Vec2 low = Vec2(*place[0].AsFloat(), 1 - *place[1].AsFloat() - size.y) * Screen::Size();
-        const Rect box{low, low + size * Screen::Size()};
-        if (opening.Contains(box.Center()) || !popup.Contains(box.Center())) continue;
-        const Rect both = paw.Intersection(box);
-        EXPECT_FALSE(both.min.x < both.max.x && both.min.y < both.max.y) << text.Dump() << " at " << window;
+    const Rect popup = RectTransform::Of(*view.header->Object().Parent()->Parent()).ScreenRect();
+    using Pointer = Subscription (CharactersInfoPopup::*)();
+    const std::pair<const char*, Pointer> buttons[] = {
+        {"upgrade", &CharactersInfoPopup::SetScreenMaskOnUpgradeButton},
+        {"purchase", &CharactersInfoPopup::SetScreenMaskOnPurchaseButton}};
+    for (const auto& [name, button] : buttons) {
+      const Subscription pointing = (view.*button)();
+      auto& hole = *ScreenMaskInstance::Instance()->Object().GetInChildren<ScreenMaskHoleWithPaw>();
+      if (const char* folder = std::getenv("PELMAR_PICTURES"))
+        Play(fmt::format("wait 0.5 \n shot {}/paw-{}-{}.png", folder, window, name));
+      for (int step = 0; step < 8; ++step) {
+        const Json screen = Play("wait 0.13 \n screen");
+        const Rect opening = hole.image->Rectangle().ScreenRect();
+        const Rect paw = hole.paw->Rectangle().ScreenRect();
+        for (const Json& text : screen["texts"].Items()) {
+          const Json::Array& place = text["rect"].Items();
+          const Vec2 size(*place[2].AsFloat(), *place[3].AsFloat());
+          const Vec2 low = Vec2(*place[0].AsFloat(), 1 - *place[1].AsFloat() - size.y) * Screen::Size();
+          const Rect box{low, low + size * Screen::Size()};
+          if (opening.Contains(box.Center()) || !popup.Contains(box.Center())) continue;
+          const Rect both = paw.Intersection(box);
+          EXPECT_FALSE(both.min.x < both.max.x && both.min.y < both.max.y)
+              << text.Dump() << " at " << window << ", " << name;
+        }
       }
+      pointing.Dispose();
     }
     Quit();
     for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) std::filesystem::remove_all(entry);
