@@ -38,6 +38,7 @@ class Merger {
 
   void AddRenderers(GameObject& parent) const {
     for (const auto& [look, mesh] : batches) {
+      mesh->Compact();
       GameObject& object = parent.AddChild("Batch");
       object.layer = look.layer;
       static_cast<DrawOptions&>(object.Add<MeshRenderer>(mesh, look.material)) = look.options;

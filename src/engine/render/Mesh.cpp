@@ -92,6 +92,14 @@ void Mesh::SmoothNormals() {
   Changed();
 }
 
+void Mesh::Compact() {
+  vertices.shrink_to_fit();
+  indices.shrink_to_fit();
+  partStarts.shrink_to_fit();
+  skin.shrink_to_fit();
+  for (BlendShape& shape : blendShapes) shape.offsets.shrink_to_fit();
+}
+
 const Bounds& Mesh::LocalBounds() const {
   if (!bounds) {
     bounds.emplace();

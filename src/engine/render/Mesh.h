@@ -77,6 +77,8 @@ class Mesh {
   void MakeFaceted();
   /// Sets each normal to the average of the triangles that share the vertex.
   void SmoothNormals();
+  /// Gives back the spare room that growing the arrays left behind, once the mesh is built.
+  void Compact();
 
   const Bounds& LocalBounds() const;
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }

@@ -36,6 +36,7 @@ Mesh ReadTriangles(const tinygltf::Model& file, const tinygltf::Primitive& primi
   const std::vector<Vec4> gloss = ReadAttribute(file, attributes, "_GLOSS", count, Vec4(surface.gloss));
   const std::vector<Vec4> glow = ReadAttribute(file, attributes, "_GLOW", count, Vec4(surface.glow));
   Mesh mesh;
+  mesh.vertices.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     mesh.vertices.push_back({Mirrored(Vec3(positions[i])), Mirrored(Vec3(normals[i])), Vec2(uvs[i]),
                              ScreenColor(colors[i] * surface.color), gloss[i].x, glow[i].x});
@@ -124,6 +125,7 @@ void ReadMesh(const tinygltf::Model& file, const tinygltf::Node& source, const s
     AddOffsets(file, primitive, part.vertices.size(), mesh);
     mesh.Append(part);
   }
+  mesh.Compact();
   NameBlendShapes(sourceMesh, node);
 }
 
