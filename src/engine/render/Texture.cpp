@@ -133,7 +133,7 @@ Texture::Texture(int columns, int rows, std::function<Image()> read, std::functi
 Texture::Texture(int columns, int rows) : width(columns), height(rows) {}
 
 Texture::~Texture() {
-  if (!looked.Empty()) std::erase(Lookers(), this);
+  if (!forGpu.Empty()) std::erase(Lookers(), this);
 }
 
 TexturePtr Texture::Load(AssetSource& source, std::string_view file) { return FromPng(source.Read(file), file); }
@@ -149,7 +149,7 @@ TexturePtr Texture::FromPng(std::string png, std::string_view name, TextureOptio
 
 Image Texture::Copy() const {
   if (format != Format::Rgba) return {};
-  if (pixels.empty()) return !looked.Empty() ? looked : readAgain ? readAgain() : Image{};
+  if (pixels.empty()) return readAgain ? readAgain() : Image{};
   Image image;
   image.width = width;
   image.height = height;
@@ -161,33 +161,33 @@ float Texture::AlphaAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
   const std::size_t at = static_cast<std::size_t>(y) * width + x;
   if (!pixels.empty()) return pixels[(at + 1) * BytesPerPixel() - 1] / 255.0f;
-  if (IsUnread()) Look();
+  if (IsUnread()) Look([](std::span<const std::uint8_t>) {});
   return alphas.At(x, y) / 255.0f;
 }
 
-std::span<const std::uint8_t> Texture::Look() const {
-  if (!pixels.empty() || !readAgain) return pixels;
-  if (looked.Empty()) {
-    looked = Read();
-    if (!alphasKnown) LearnAlphas(looked.pixels);
-    std::vector<const Texture*>& lookers = Lookers();
-    lookers.push_back(this);
-    // A screen's pictures are looked at before any is drawn, and all of them at once would make a peak of memory:
-    // beyond a few, the oldest are read once more when drawn.
-    std::size_t kept = 0;
-    for (const Texture* texture : lookers) kept += texture->looked.pixels.size();
-    constexpr std::size_t kKeptBytes = 10 << 20;
-    while (kept > kKeptBytes && lookers.size() > 1) {
-      kept -= lookers.front()->looked.pixels.size();
-      lookers.front()->looked = Image();
-      lookers.erase(lookers.begin());
-    }
+void Texture::Look(const std::function<void(std::span<const std::uint8_t>)>& examine) const {
+  if (!pixels.empty() || !readAgain) return examine(pixels);
+  Image whole = Read();
+  if (!alphasKnown) LearnAlphas(whole.pixels);
+  examine(whole.pixels);
+  std::vector<const Texture*>& lookers = Lookers();
+  if (forGpu.Empty()) lookers.push_back(this);
+  // Kept as the GPU will have it, often a fraction of the whole.
+  forGpu = ForGpu(std::move(whole));
+  // A screen's pictures are looked at before any is drawn, and all of them at once would make a peak of memory:
+  // beyond a few, the oldest are read once more when drawn.
+  std::size_t kept = 0;
+  for (const Texture* texture : lookers) kept += texture->forGpu.pixels.size();
+  constexpr std::size_t kKeptBytes = 10 << 20;
+  while (kept > kKeptBytes && lookers.size() > 1) {
+    kept -= lookers.front()->forGpu.pixels.size();
+    lookers.front()->forGpu = Image();
+    lookers.erase(lookers.begin());
   }
-  return looked.pixels;
 }
 
 void Texture::LetGoOfLooks() {
-  for (const Texture* texture : std::exchange(Lookers(), {})) texture->looked = Image();
+  for (const Texture* texture : std::exchange(Lookers(), {})) texture->forGpu = Image();
 }
 
 void Texture::Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes) {
@@ -262,25 +262,35 @@ Image Texture::Read() const {
   }
 }
 
+Image Texture::ForGpu(Image whole) const {
+  Premultiply(whole.pixels);
+  const glm::ivec2 size = SentSize();
+  while (whole.width / 2 >= size.x && whole.height / 2 >= size.y && whole.width > 1 && whole.height > 1) {
+    whole = Halved(whole);
+  }
+  return whole.width == size.x && whole.height == size.y ? whole : Resampled(whole, size);
+}
+
 void Texture::SendReadAgain() const {
   Image picture;
-  if (!pixels.empty()) {
-    picture.width = width;
-    picture.height = height;
-    picture.pixels = std::exchange(pixels, {});
-  } else if (looked.Empty()) {
-    picture = Read();
-  } else {
-    picture = std::exchange(looked, Image());
+  if (!forGpu.Empty()) {
+    picture = std::exchange(forGpu, Image());
     std::erase(Lookers(), this);
   }
-  if (!alphasKnown) LearnAlphas(picture.pixels);
-  Premultiply(picture.pixels);
-  sent = SentSize();
-  while (picture.width / 2 >= sent.x && picture.height / 2 >= sent.y && picture.width > 1 && picture.height > 1) {
-    picture = Halved(picture);
+  // It may have been looked at before it was drawn larger, or in a window that grew since.
+  if (picture.Empty() || glm::ivec2(picture.width, picture.height) != SentSize()) {
+    Image whole;
+    if (!pixels.empty()) {
+      whole.width = width;
+      whole.height = height;
+      whole.pixels = std::exchange(pixels, {});
+    } else {
+      whole = Read();
+    }
+    if (!alphasKnown) LearnAlphas(whole.pixels);
+    picture = ForGpu(std::move(whole));
   }
-  if (picture.width != sent.x || picture.height != sent.y) picture = Resampled(picture, sent);
+  sent = {picture.width, picture.height};
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels.data());

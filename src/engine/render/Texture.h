@@ -53,8 +53,9 @@ class Texture {
   Format PixelFormat() const { return format; }
   /// Empty once a picture that can be read again is on the GPU: see Copy().
   std::span<const std::uint8_t> Pixels() const { return pixels; }
-  /// The pixels, read if need be. What is read for this is kept for the GPU's copy, until LetGoOfLooks().
-  std::span<const std::uint8_t> Look() const;
+  /// Shows `examine` the pixels, read if need be. What is read for this is kept as the GPU's copy will have it, until
+  /// LetGoOfLooks().
+  void Look(const std::function<void(std::span<const std::uint8_t>)>& examine) const;
   /// Lets go of the pictures that Look() read and that were not sent to the GPU since. Once a frame.
   static void LetGoOfLooks();
   /// It can be read, and hasn't been yet.
@@ -97,6 +98,8 @@ class Texture {
   void LearnAlphas(std::span<const std::uint8_t> straight) const;
   /// The size of the GPU's copy of a picture read again.
   glm::ivec2 SentSize() const;
+  /// Premultiplied and made as large as SentSize().
+  Image ForGpu(Image whole) const;
 
   int width;
   int height;
@@ -112,8 +115,8 @@ class Texture {
   /// Once only the GPU has the pixels.
   mutable AlphaPlane alphas;
   mutable bool alphasKnown = false;
-  /// Read by Look(), for the GPU's copy.
-  mutable Image looked;
+  /// Read by Look(), premultiplied and as large as the GPU's copy will be.
+  mutable Image forGpu;
   mutable int staleFrom = 0;
   mutable int staleTo = 0;
 };

@@ -101,8 +101,14 @@ const Sprite::Looks& Sprite::Examined() const {
 
 Sprite::Looks Sprite::Examine() const {
   Looks found;
-  if (texture->PixelFormat() != Texture::Format::Rgba) return found;
-  const auto pixels = texture->Look();
+  if (texture->PixelFormat() == Texture::Format::Rgba) {
+    texture->Look([&](std::span<const std::uint8_t> pixels) { found = Examine(pixels); });
+  }
+  return found;
+}
+
+Sprite::Looks Sprite::Examine(std::span<const std::uint8_t> pixels) const {
+  Looks found;
   if (pixels.empty()) return found;
   found.opaque = true;
   for (std::size_t at = 3; found.opaque && at < pixels.size(); at += Image::kChannels) {
