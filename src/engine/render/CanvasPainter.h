@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 
 namespace Pelmar::Engine {
@@ -18,6 +21,15 @@ struct DrawStats {
   int drawCalls = 0;
 };
 
+/// How a camera's backdrops cover its picture.
+struct BackdropCover {
+  /// Every pixel is covered with something opaque, so that clearing the colour is wasted.
+  bool hides = false;
+  /// The one colour of the bottom rows of the backdrop that hides everything. The camera clears to it, and the
+  /// backdrop is drawn only above those rows, which the clear costs less than.
+  std::optional<Color> floor;
+};
+
 /// How the interface gets into a frame. The target is bound, with a viewport of `pixels` and the depth test set: leave
 /// those as they are, and the scissor off. Colours are premultiplied. Frames may be skipped or drawn twice, so nothing
 /// here may change the game.
@@ -27,8 +39,8 @@ class CanvasPainter {
 
   /// A camera's backdrops. They show only where it drew nothing solid, and cost nothing elsewhere.
   virtual DrawStats DrawBehind(const Camera& camera, Vec2 pixels) = 0;
-  /// Whether the camera's backdrops cover every pixel with something opaque, so that clearing its colour is wasted.
-  virtual bool HidesBackground(const Camera& /*camera*/, Vec2 /*pixels*/) { return false; }
+  /// For a camera that clears to a colour.
+  virtual BackdropCover CoverOf(const Camera& /*camera*/, Vec2 /*pixels*/) { return {}; }
   /// A camera's canvases, over its picture of the world, be that on the screen or in a texture.
   virtual DrawStats DrawInFront(const Camera& camera, Vec2 pixels) = 0;
   /// The canvases without a camera, on the screen, after all cameras.

@@ -30,12 +30,12 @@ void ClearTo(Color color, GLbitfield buffers) {
   glClear(buffers);
 }
 
-/// `hidden`: something opaque will be drawn over every pixel anyway.
-void ClearFor(const Camera& camera, const Atmosphere& atmosphere, bool hidden) {
+void ClearFor(const Camera& camera, const Atmosphere& atmosphere, const BackdropCover& backdrop) {
   if (camera.clear == Camera::Clear::Nothing) return;
+  if (backdrop.floor) return ClearTo(*backdrop.floor, GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
   Color color = camera.clear == Camera::Clear::Sky ? atmosphere.fogColor : camera.backgroundColor;
   if (!camera.targetTexture) color.a = 1;
-  ClearTo(color, GL_DEPTH_BUFFER_BIT | (ClearsColor(camera) && !hidden ? GL_COLOR_BUFFER_BIT : 0));
+  ClearTo(color, GL_DEPTH_BUFFER_BIT | (ClearsColor(camera) && !backdrop.hides ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 /// A software rasteriser compiles a shader anew for each way of blending and of sampling, and for textures
@@ -138,10 +138,9 @@ void RenderSystem::DrawCamera(const Camera& camera, const Output& output) {
   } else {
     output.screen.Begin(output.width, output.height, output.quality.samples);
   }
-  // Without a GPU, clearing the colour of a frame costs as much as drawing a large picture.
-  const bool backdropHides =
-      camera.clear == Camera::Clear::Color && canvases && canvases->HidesBackground(camera, pixels);
-  ClearFor(camera, queue.view.atmosphere, backdropHides);
+  // Without a GPU, clearing the colour of a frame costs as much as drawing a large picture, but a picture's plain
+  // part costs more to draw than to clear.
+  ClearFor(camera, queue.view.atmosphere, canvases ? canvases->CoverOf(camera, pixels) : BackdropCover{});
   stats += Painter().DrawOpaque(queue);
 
   Painter().BeginBackdrop();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/ui/UiComponent.h"
 #include "engine/ui/events/PointerEvents.h"
@@ -21,6 +23,8 @@ class Graphic : public UiComponent {
   virtual bool IsOpaqueAt(Vec2 /*local*/, const Rect& /*box*/) { return false; }
   /// Nothing shows through anywhere in its rectangle.
   virtual bool IsOpaque() { return false; }
+  /// The one colour of its bottom rows, all the way across, which it may leave out when told that they hold it already.
+  virtual std::optional<Color> FloorColor() { return std::nullopt; }
 
   Color color{1, 1, 1, 1};
   /// Whether touches hit it, even when it is transparent.

@@ -83,6 +83,23 @@ Rect VisiblePart(std::span<const std::uint8_t> pixels, glm::ivec2 whole) {
   return {Vec2(left, whole.y - bottom) / Vec2(whole), Vec2(right, whole.y - top) / Vec2(whole)};
 }
 
+/// The rows at the bottom of a picture that have its bottom left pixel's colour all across, as a fraction of its
+/// height.
+float PlainBottomOf(std::span<const std::uint8_t> pixels, glm::ivec2 whole) {
+  const std::size_t rowBytes = std::size_t(whole.x) * Image::kChannels;
+  const std::uint8_t* first = &pixels[(whole.y - 1) * rowBytes];
+  const auto isPlainRow = [&](int y) {
+    const std::uint8_t* row = &pixels[y * rowBytes];
+    for (std::size_t at = 0; at < rowBytes; at += Image::kChannels) {
+      if (std::memcmp(row + at, first, Image::kChannels) != 0) return false;
+    }
+    return true;
+  };
+  int top = whole.y;
+  while (top > 0 && isPlainRow(top - 1)) --top;
+  return static_cast<float>(whole.y - top) / static_cast<float>(whole.y);
+}
+
 }  // namespace
 
 Sprite::Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float perUnit)
@@ -116,6 +133,11 @@ Sprite::Looks Sprite::Examine(std::span<const std::uint8_t> pixels) const {
   }
   const glm::ivec2 whole(texture->Width(), texture->Height());
   if (!found.opaque) found.visible = VisiblePart(pixels, whole);
+  if (found.opaque) {
+    found.plainBottom = PlainBottomOf(pixels, whole);
+    const std::uint8_t* corner = &pixels[std::size_t(whole.y - 1) * whole.x * Image::kChannels];
+    found.bottomColor = Color::Bytes(corner[0], corner[1], corner[2], corner[3]);
+  }
 
   const glm::ivec2 from(Vec2(border.left, border.top) * pixelsPerUnit);
   const glm::ivec2 to = whole - glm::ivec2(Vec2(border.right, border.bottom) * pixelsPerUnit);

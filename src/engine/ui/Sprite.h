@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
 #include "engine/ui/Insets.h"
@@ -54,6 +55,9 @@ class Sprite {
   float AlphaAt(Vec2 fraction) const;
   /// The part of the picture outside which every pixel is clear, as fractions from its bottom left.
   const Rect& Visible() const { return Examined().visible; }
+  /// How much of an opaque picture, as a fraction of its height from the bottom, is one plain colour all across.
+  float PlainBottom() const { return Examined().plainBottom; }
+  Color BottomColor() const { return Examined().bottomColor; }
 
  private:
   struct Looks {
@@ -61,6 +65,8 @@ class Sprite {
     bool plainCenter = false;
     Vec4 centerColor;
     Rect visible{Vec2(0), Vec2(1)};
+    float plainBottom = 0;
+    Color bottomColor;
   };
 
   /// A picture from a file is read when this is first asked, most often when it is first drawn.

@@ -39,6 +39,11 @@ bool UiImage::IsOpaque() {
   return color.a >= 1 && fillAmount >= 1 && (!sprite || (sprite->IsOpaque() && !preserveAspect));
 }
 
+std::optional<Color> UiImage::FloorColor() {
+  if (!IsOpaque() || !sprite || color != Color::White() || sprite->PlainBottom() <= 0) return std::nullopt;
+  return sprite->BottomColor();
+}
+
 std::optional<LayoutSize> UiImage::Measure(int axis) {
   if (!sprite) return std::nullopt;
   return LayoutSize{.preferred = sprite->Size()[axis]};

@@ -20,6 +20,7 @@ class UiImage : public Graphic {
   bool IsHitAt(Vec2 local, const Rect& box) override;
   bool IsOpaqueAt(Vec2 local, const Rect& box) override;
   bool IsOpaque() override;
+  std::optional<Color> FloorColor() override;
   std::optional<LayoutSize> Measure(int axis) override;
 
   SpritePtr sprite;

@@ -96,6 +96,37 @@ TEST_F(DrawTest, ACameraClearsItsColourUnlessItsBackdropHidesItAll) {
   }
 }
 
+TEST_F(DrawTest, ABackdropLeavesItsPlainBottomToTheClear) {
+  Camera& camera = GameObject::Create().Add<Camera>();
+  camera.clear = Camera::Clear::Color;
+  camera.backgroundColor = {0, 0, 1, 1};
+  root.Get<Canvas>()->layer = CanvasLayer::Behind;
+  root.Get<Canvas>()->camera = camera;
+  // Red over a plain green bottom half, with one odd pixel low down that must not count as plain.
+  Image picture(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      std::uint8_t* pixel = picture.At(x, y);
+      pixel[y < 32 ? 0 : 1] = pixel[3] = 255;
+    }
+  }
+  picture.At(5, 40)[2] = 255;
+  const SpritePtr sprite = Sprite::FromImage(std::move(picture));
+  EXPECT_FLOAT_EQ(sprite->PlainBottom(), 23.0f / 64);
+  EXPECT_EQ(sprite->BottomColor(), (Color{0, 1, 0, 1}));
+
+  UiImage& backdrop = *root.Child(0).Get<UiImage>();
+  backdrop.sprite = sprite;
+  for (const Color tint : {Color::White(), Color{0.5f, 0.5f, 0.5f, 1}}) {
+    backdrop.color = tint;
+    Draw();
+    const std::uint8_t* low = this->picture.At(400, this->picture.height - 1 - 10);
+    EXPECT_NEAR(low[1], 255 * tint.g, 2) << tint.g;
+    EXPECT_EQ(low[2], 0) << tint.g;
+    EXPECT_NEAR(Green(400, 1000), 0, 2) << tint.g;
+  }
+}
+
 TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   for (int i = 0; i < 10; ++i) {
     AddButton(root, {375, 100 + 120 * i}, "Buy").Object().Get<UiImage>()->sprite = Sprite::Get("ui/button_green");

@@ -16,6 +16,8 @@ constexpr float kLargestGlyphPixels = 400;
 constexpr float kSizesPerOctave = 4;
 /// Beyond this many pixels of a picture to one of the screen, its clear margins are drawn as they are.
 constexpr float kLargestShrink = 64;
+/// A cell's uv when it shows the whole picture.
+const Rect kWholePicture{{0, 1}, {1, 0}};
 
 /// The part of a convex polygon on the `side` (1 or -1) of the line where the coordinate `axis` is `limit`.
 std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, int axis, float limit, float side) {
@@ -43,7 +45,8 @@ Painter::Painter(DrawList& target, GlyphAtlas& glyphs, float pixelsPerUnit, cons
       clip{glm::round(setting.clip.min * pixelsPerUnit), glm::round(setting.clip.max * pixelsPerUnit)},
       alpha(setting.alpha),
       brightness(setting.brightness),
-      grey(setting.grey) {}
+      grey(setting.grey),
+      floor(setting.floor) {}
 
 Vec4 Painter::Tint(Color color) const {
   const Vec3 rgb = Vec3(color.r, color.g, color.b) * brightness;
@@ -60,19 +63,26 @@ DrawList::State Painter::StateFor(const Sprite* sprite, const Cell& cell, Vec4& 
   return {grey ? Shader::Grey : Shader::Textured, sprite->GetTexture().get(), seeThrough || !sprite->IsOpaque(), clip};
 }
 
-/// Clear pixels change nothing but cost as much as any others. A margin of them stays, so that the samples at the
-/// edge, from whatever mipmap, read the same pixels as before.
-SpriteShape::Cell Painter::WithoutClearMargins(const Sprite& sprite, const Cell& whole) const {
-  const Rect& visible = sprite.Visible();
-  if (visible == Rect{Vec2(0), Vec2(1)} || whole.uv != Rect{{0, 1}, {1, 0}}) return whole;
+/// How far, as fractions of the picture, the samples at an edge of it reach, from whatever mipmap. None when it is
+/// shrunk too far to tell.
+std::optional<Vec2> Painter::SampledMargin(const Sprite& sprite, const Cell& whole) const {
   const Vec2 texels(sprite.GetTexture()->Width(), sprite.GetTexture()->Height());
   const Vec2 pixels(glm::length(placement.basis[0]) * whole.box.Width(),
                     glm::length(placement.basis[1]) * whole.box.Height());
   const float texelsPerPixel = std::max(texels.x / pixels.x, texels.y / pixels.y);
-  if (!(texelsPerPixel < kLargestShrink)) return whole;
+  if (!(texelsPerPixel < kLargestShrink)) return std::nullopt;
   const float level = std::max(0.0f, std::ceil(std::log2(texelsPerPixel)));
-  const Vec2 margin = (std::exp2(level + 1) + 1) / texels;
-  const Rect kept{glm::max(visible.min - margin, Vec2(0)), glm::min(visible.max + margin, Vec2(1))};
+  return (std::exp2(level + 1) + 1) / texels;
+}
+
+/// Clear pixels change nothing but cost as much as any others. A margin of them stays, so that the samples at the
+/// edge read the same pixels as before.
+SpriteShape::Cell Painter::WithoutClearMargins(const Sprite& sprite, const Cell& whole) const {
+  const Rect& visible = sprite.Visible();
+  if (visible == Rect{Vec2(0), Vec2(1)} || whole.uv != kWholePicture) return whole;
+  const std::optional<Vec2> margin = SampledMargin(sprite, whole);
+  if (!margin) return whole;
+  const Rect kept{glm::max(visible.min - *margin, Vec2(0)), glm::min(visible.max + *margin, Vec2(1))};
   return {
       {whole.box.At(kept.min), whole.box.At(kept.max)}, {whole.uv.At(kept.min), whole.uv.At(kept.max)}, whole.isCenter};
 }
@@ -82,6 +92,18 @@ void Painter::NoteDetail(const Texture& texture, const Cell& cell) const {
   const Vec2 pixels(glm::length(placement.basis[0]) * cell.box.Width(),
                     glm::length(placement.basis[1]) * cell.box.Height());
   if (pixels.x > 0 && pixels.y > 0) texture.DrawnAt(std::min(texels.x / pixels.x, texels.y / pixels.y));
+}
+
+/// Rows of the colour that is there already would be drawn as they are, at the cost of a picture. A margin of them
+/// stays, as for clear margins.
+SpriteShape::Cell Painter::AboveFloor(const Sprite& sprite, const Cell& whole, Color color) const {
+  if (!floor || *floor != sprite.BottomColor() || whole.uv != kWholePicture || grey || Tint(color) != Vec4(1)) {
+    return whole;
+  }
+  const std::optional<Vec2> margin = SampledMargin(sprite, whole);
+  if (!margin || sprite.PlainBottom() - margin->y <= 0) return whole;
+  const Vec2 from(0, sprite.PlainBottom() - margin->y);
+  return {{whole.box.At(from), whole.box.max}, {whole.uv.At(from), whole.uv.max}, whole.isCenter};
 }
 
 void Painter::AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint) {
@@ -115,7 +137,9 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& box, Color color, flo
   };
   if (!sprite) return draw({box}, nullptr);
   const SpriteShape shape(*sprite, box, borderScale);
-  if (shape.Cells().size() == 1 && amount >= 1) return draw(WithoutClearMargins(*sprite, shape.Cells()[0]), sprite);
+  if (shape.Cells().size() == 1 && amount >= 1) {
+    return draw(AboveFloor(*sprite, WithoutClearMargins(*sprite, shape.Cells()[0]), color), sprite);
+  }
   for (const Cell& cell : shape.Cells()) draw(cell, sprite);
 }
 

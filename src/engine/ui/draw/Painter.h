@@ -24,6 +24,9 @@ class Painter {
     float alpha = 1;
     float brightness = 1;
     bool grey = false;
+    /// What the target already holds under the graphic: a picture whose bottom rows are this one colour leaves them
+    /// out.
+    std::optional<Color> floor;
   };
 
   Painter(DrawList& target, GlyphAtlas& glyphs, float pixelsPerUnit, const Setting& setting);
@@ -49,9 +52,11 @@ class Painter {
 
   Vec4 Tint(Color color) const;
   DrawList::State StateFor(const Sprite* sprite, const Cell& cell, Vec4& tint) const;
+  std::optional<Vec2> SampledMargin(const Sprite& sprite, const Cell& whole) const;
   Cell WithoutClearMargins(const Sprite& sprite, const Cell& whole) const;
   /// Tells the texture how much of its detail the cell shows.
   void NoteDetail(const Texture& texture, const Cell& cell) const;
+  Cell AboveFloor(const Sprite& sprite, const Cell& whole, Color color) const;
   void AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint);
   void AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint);
   void DrawGlyphs(const TextLayout& layout, const TextPass& pass);
@@ -65,6 +70,7 @@ class Painter {
   float alpha;
   float brightness;
   bool grey;
+  std::optional<Color> floor;
 };
 
 }  // namespace Pelmar::Engine

@@ -1,6 +1,7 @@
 #include "engine/ui/draw/UiRenderer.h"
 
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -39,12 +40,21 @@ std::vector<Canvas*> UiRenderer::RootsOf(CanvasLayer layer, const Camera* camera
   return roots;
 }
 
-bool UiRenderer::HidesBackground(const Camera& camera, Vec2 pixels) {
+BackdropCover UiRenderer::CoverOf(const Camera& camera, Vec2 pixels) {
   const std::vector<Canvas*> roots = RootsOf(CanvasLayer::Behind, &camera);
+  if (roots.empty()) return {};
+  return CoverOf(DisplayList(roots, Screen::Size()), camera, pixels);
+}
+
+BackdropCover UiRenderer::CoverOf(const DisplayList& list, const Camera& camera, Vec2 pixels) {
   const Vec2 screen = Screen::Size();
   // The interface is scaled to the target's width: a target of another shape may show more than the screen holds.
-  if (roots.empty() || std::abs(screen.y * pixels.x / screen.x - pixels.y) > 0.5f) return false;
-  return DisplayList(roots, screen).Backdrop().has_value();
+  if (camera.clear != Camera::Clear::Color || std::abs(screen.y * pixels.x / screen.x - pixels.y) > 0.5f) return {};
+  const std::optional<std::size_t> backdrop = list.Backdrop();
+  if (!backdrop) return {};
+  const DisplayList::Entry& entry = list.Entries()[*backdrop];
+  if (entry.state.brightness != 1 || entry.state.grey) return {.hides = true};
+  return {.hides = true, .floor = entry.graphic->FloorColor()};
 }
 
 DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels) {
@@ -55,11 +65,17 @@ DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels)
   const DisplayList list(roots, screen);
   glyphs.Trim();
   triangles.Clear();
-  for (const auto& [graphic, state, placement, box, depth] : list.Entries().subspan(list.Backdrop().value_or(0))) {
+  const std::size_t first = list.Backdrop().value_or(0);
+  // The camera has cleared to the backdrop's floor.
+  const std::optional<Color> floor =
+      layer == CanvasLayer::Behind && camera ? CoverOf(list, *camera, pixels).floor : std::nullopt;
+  for (std::size_t index = first; index < list.Entries().size(); ++index) {
+    const auto& [graphic, state, placement, box, depth] = list.Entries()[index];
     const Rect bounds = placement.BoundsOf({box.min - kOverhang, box.max + kOverhang});
     if (state.alpha <= 0 || bounds.Intersection(state.clip).IsEmpty()) continue;
-    Painter painter(triangles, glyphs, pixels.x / screen.x,
-                    {placement, state.clip, state.alpha, state.brightness, state.grey});
+    Painter painter(
+        triangles, glyphs, pixels.x / screen.x,
+        {placement, state.clip, state.alpha, state.brightness, state.grey, index == first ? floor : std::nullopt});
     graphic->Paint(painter, box);
   }
   if (triangles.Batches().empty()) return {};

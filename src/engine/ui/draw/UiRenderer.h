@@ -8,6 +8,7 @@
 namespace Pelmar::Engine {
 
 class Canvas;
+class DisplayList;
 class UiSystem;
 
 /// Draws the canvases when the renderer asks for them.
@@ -18,7 +19,7 @@ class UiRenderer : public CanvasPainter {
   DrawStats DrawBehind(const Camera& camera, Vec2 pixels) override {
     return Draw(CanvasLayer::Behind, &camera, pixels);
   }
-  bool HidesBackground(const Camera& camera, Vec2 pixels) override;
+  BackdropCover CoverOf(const Camera& camera, Vec2 pixels) override;
   DrawStats DrawInFront(const Camera& camera, Vec2 pixels) override {
     return Draw(CanvasLayer::InFront, &camera, pixels);
   }
@@ -27,6 +28,7 @@ class UiRenderer : public CanvasPainter {
 
  private:
   std::vector<Canvas*> RootsOf(CanvasLayer layer, const Camera* camera) const;
+  static BackdropCover CoverOf(const DisplayList& list, const Camera& camera, Vec2 pixels);
   DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels);
 
   const UiSystem& ui;
