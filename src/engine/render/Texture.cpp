@@ -214,12 +214,14 @@ void Texture::Bind(int unit) const {
 }
 
 glm::ivec2 Texture::SentSize() const {
-  const float natural = detail ? detail() : 1;
+  // Without a measure of its own, a picture is taken to be shown as it was first drawn.
+  const float natural = detail ? detail() : std::isfinite(firstDrawn) ? firstDrawn : 1;
   glm::ivec2 size(width, height);
   float rest = natural;
-  // Halving keeps what the GPU shows: it would sample a mipmap at least that small.
-  for (; rest >= 2 && size.x > 1 && size.y > 1; rest /= 2) size = glm::max(size / 2, 1);
-  const bool resampled = rest >= kResampledFrom && rest < kResampledUpTo && !options.repeat &&
+  // Halving keeps what the GPU shows: it would sample a mipmap at least that small. Without mipmaps it samples the
+  // whole picture however small it is drawn.
+  for (; options.mipmaps && rest >= 2 && size.x > 1 && size.y > 1; rest /= 2) size = glm::max(size / 2, 1);
+  const bool resampled = rest >= kResampledFrom && (rest < kResampledUpTo || !options.mipmaps) && !options.repeat &&
                          finest * kEnlarged >= natural && size.x * size.y >= kResampledPixels;
   return resampled ? glm::ivec2(glm::round(Vec2(size) / rest)) : size;
 }
@@ -264,8 +266,13 @@ Image Texture::Read() const {
 
 Image Texture::ForGpu(Image whole) const {
   Premultiply(whole.pixels);
+  return Fitted(std::move(whole));
+}
+
+Image Texture::Fitted(Image whole) const {
   const glm::ivec2 size = SentSize();
-  while (whole.width / 2 >= size.x && whole.height / 2 >= size.y && whole.width > 1 && whole.height > 1) {
+  while (options.mipmaps && whole.width / 2 >= size.x && whole.height / 2 >= size.y && whole.width > 1 &&
+         whole.height > 1) {
     whole = Halved(whole);
   }
   return whole.width == size.x && whole.height == size.y ? whole : Resampled(whole, size);
@@ -277,7 +284,8 @@ void Texture::SendReadAgain() const {
     picture = std::exchange(forGpu, Image());
     std::erase(Lookers(), this);
   }
-  // It may have been looked at before it was drawn larger, or in a window that grew since.
+  // It may have been looked at before it was first drawn, or drawn larger, or in a window that grew since.
+  if (picture.width == width && picture.height == height) picture = Fitted(std::move(picture));
   if (picture.Empty() || glm::ivec2(picture.width, picture.height) != SentSize()) {
     Image whole;
     if (!pixels.empty()) {

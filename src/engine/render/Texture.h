@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -77,7 +78,10 @@ class Texture {
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
 
   /// For drawing code, before Bind: it is drawn where a screen pixel spans this many of its pixels.
-  void DrawnAt(float texelsPerPixel) const { finest = std::min(finest, texelsPerPixel); }
+  void DrawnAt(float texelsPerPixel) const {
+    if (!std::isfinite(firstDrawn)) firstDrawn = texelsPerPixel;
+    finest = std::min(finest, texelsPerPixel);
+  }
   /// For drawing code: brings the GPU's copy up to date and binds it to the texture unit.
   virtual void Bind(int unit = 0) const;
 
@@ -100,6 +104,8 @@ class Texture {
   glm::ivec2 SentSize() const;
   /// Premultiplied and made as large as SentSize().
   Image ForGpu(Image whole) const;
+  /// A whole premultiplied picture made as large as SentSize().
+  Image Fitted(Image whole) const;
 
   int width;
   int height;
@@ -108,8 +114,9 @@ class Texture {
   mutable std::vector<std::uint8_t> pixels;
   std::function<Image()> readAgain;
   std::function<float()> detail;
-  /// The fewest texels to a screen pixel that it was drawn at.
+  /// The fewest texels to a screen pixel that it was drawn at, and those where it was first drawn.
   mutable float finest = std::numeric_limits<float>::infinity();
+  mutable float firstDrawn = std::numeric_limits<float>::infinity();
   /// The GPU's copy of a picture read again, which may be smaller.
   mutable glm::ivec2 sent{0};
   /// Once only the GPU has the pixels.

@@ -146,41 +146,48 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
       pixel[3] = 255;
     }
   }
-  int reads = 0;
-  // Shown at its own size, 540 pixels of the screen span the 900 of the picture.
-  const auto sent = std::make_shared<Texture>(
-      900, 900,
-      [&] {
-        ++reads;
-        return busy;
-      },
-      [] { return 900 / 540.0f; });
-  GameObject& resampled = Node(root, {300, 300}, {540, 540});
-  resampled.Add<UiImage>().sprite = Sprite::FromTexture(sent);
-  GameObject& whole = Node(root, {300, 900}, {540, 540});
-  whole.Add<UiImage>().sprite = Sprite::FromTexture(std::make_shared<Texture>(busy));
-  const auto expectAlike = [this](int below, int above, int tolerance) {
+  const auto expectAlike = [this](int side, int tolerance) {
     int worst = 0;
-    for (int y = 30; y < 570; ++y) {
-      for (int x = 30; x < 570; ++x) {
+    for (int y = 300 - side / 2; y < 300 + side / 2; ++y) {
+      for (int x = 300 - side / 2; x < 300 + side / 2; ++x) {
         for (int channel = 0; channel < 3; ++channel) {
-          worst = std::max(worst, std::abs(picture.At(x, picture.height - 1 - y - below)[channel] -
-                                           picture.At(x, picture.height - 1 - y - above)[channel]));
+          worst = std::max(worst, std::abs(picture.At(x, picture.height - 1 - y)[channel] -
+                                           picture.At(x, picture.height - 1 - y - 600)[channel]));
         }
       }
     }
-    EXPECT_LE(worst, tolerance);
+    EXPECT_LE(worst, tolerance) << side;
   };
-  Draw();
-  expectAlike(0, 600, 1);
-  EXPECT_EQ(reads, 1);
+  // Shown at its own size, 540 pixels of the screen span the 900 of the picture; without a measure of its own, it is
+  // taken to be shown as it is first drawn, and without mipmaps however small that is.
+  const std::pair<std::function<float()>, int> cases[] = {{[] { return 900 / 540.0f; }, 540}, {nullptr, 400}};
+  for (const auto& [detail, side] : cases) {
+    int reads = 0;
+    const auto sent = std::make_shared<Texture>(
+        900, 900,
+        [&] {
+          ++reads;
+          return busy;
+        },
+        detail);
+    GameObject& resampled = Node(root, {300, 300}, Vec2(side));
+    resampled.Add<UiImage>().sprite = Sprite::FromTexture(sent);
+    GameObject& whole = Node(root, {300, 900}, Vec2(side));
+    whole.Add<UiImage>().sprite = Sprite::FromTexture(std::make_shared<Texture>(busy));
+    Draw();
+    expectAlike(side, 1);
+    EXPECT_EQ(reads, 1);
 
-  // Enlarged, it shows all its detail again.
-  RectTransform::Of(resampled).Place(Anchor::kBottomLeft, {300, 300}, {800, 540});
-  RectTransform::Of(whole).Place(Anchor::kBottomLeft, {300, 900}, {800, 540});
-  Draw();
-  EXPECT_EQ(reads, 2);
-  expectAlike(0, 600, 0);
+    // Enlarged, it shows all its detail again.
+    RectTransform::Of(resampled).Place(Anchor::kBottomLeft, {300, 300}, {800, side});
+    RectTransform::Of(whole).Place(Anchor::kBottomLeft, {300, 900}, {800, side});
+    Draw();
+    EXPECT_EQ(reads, 2);
+    expectAlike(side, 0);
+    Destroy(resampled);
+    Destroy(whole);
+    Frames();
+  }
 }
 
 TEST(SpriteCache, KeepsSmallPicturesAndLetsLargeOnesGoWhenNothingHoldsThem) {
