@@ -46,6 +46,10 @@ constexpr int kResampledPixels = 512 * 512;
 /// bias keeps the next mipmap away until 1.8), and a copy resampled to the size it is shown at looks the same.
 constexpr float kResampledFrom = 1.25f;
 constexpr float kResampledUpTo = 1.8f;
+/// Drawn at fewer of the GPU copy's texels than this to a screen pixel, it is sampled from its first level only: the
+/// drawing's bias keeps the next one away until 1.8.
+constexpr float kFirstLevelOnlyBelow = 1.7f;
+
 /// Drawn this much larger than at its own size, it is a picture whose GPU copy keeps all its detail.
 constexpr float kEnlarged = 1.02f;
 
@@ -208,6 +212,10 @@ void Texture::Bind(int unit) const {
   glActiveTexture(GL_TEXTURE0 + unit);
   // A window that grew, or a picture drawn larger than before, may show more detail than the GPU's copy has.
   if (readAgain && gpuTexture.Exists() && SentSize().x > sent.x) gpuTexture.Release();
+  // Drawn smaller than before, it may need the mipmaps that were left out.
+  if (readAgain && gpuTexture.Exists() && options.mipmaps && !mipmapped && !OnlyFirstLevelShown()) {
+    gpuTexture.Release();
+  }
   BindStorage();
   if (staleFrom < staleTo) SendStaleRows();
   glActiveTexture(GL_TEXTURE0);
@@ -299,11 +307,21 @@ void Texture::SendReadAgain() const {
     picture = ForGpu(std::move(whole));
   }
   sent = {picture.width, picture.height};
+  // A large picture drawn no smaller than its copy, as a background is, never reaches its mipmaps. Told before the
+  // picture arrives, the GPU makes room for its first level only.
+  mipmapped = options.mipmaps && (sent.x * sent.y < kResampledPixels || !OnlyFirstLevelShown());
+  if (options.mipmaps && !mipmapped) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.smooth ? GL_LINEAR : GL_NEAREST);
+  }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.pixels.data());
-  if (options.mipmaps) SendMipmaps(std::move(picture));
+  if (mipmapped) SendMipmaps(std::move(picture));
   staleFrom = staleTo = 0;
+}
+
+bool Texture::OnlyFirstLevelShown() const {
+  return coarsest > 0 && coarsest * static_cast<float>(sent.x) / static_cast<float>(width) < kFirstLevelOnlyBelow;
 }
 
 void Texture::SendStaleRows() const {

@@ -81,6 +81,7 @@ class Texture {
   void DrawnAt(float texelsPerPixel) const {
     if (!std::isfinite(firstDrawn)) firstDrawn = texelsPerPixel;
     finest = std::min(finest, texelsPerPixel);
+    coarsest = std::max(coarsest, texelsPerPixel);
   }
   /// For drawing code: brings the GPU's copy up to date and binds it to the texture unit.
   virtual void Bind(int unit = 0) const;
@@ -102,6 +103,8 @@ class Texture {
   void LearnAlphas(std::span<const std::uint8_t> straight) const;
   /// The size of the GPU's copy of a picture read again.
   glm::ivec2 SentSize() const;
+  /// Wherever it was drawn, the GPU's copy was sampled from its first level alone.
+  bool OnlyFirstLevelShown() const;
   /// Premultiplied and made as large as SentSize().
   Image ForGpu(Image whole) const;
   /// A whole premultiplied picture made as large as SentSize().
@@ -117,6 +120,10 @@ class Texture {
   /// The fewest texels to a screen pixel that it was drawn at, and those where it was first drawn.
   mutable float finest = std::numeric_limits<float>::infinity();
   mutable float firstDrawn = std::numeric_limits<float>::infinity();
+  /// The most texels to a screen pixel that it was drawn at.
+  mutable float coarsest = 0;
+  /// The GPU's copy of a picture read again has its mipmaps.
+  mutable bool mipmapped = false;
   /// The GPU's copy of a picture read again, which may be smaller.
   mutable glm::ivec2 sent{0};
   /// Once only the GPU has the pixels.

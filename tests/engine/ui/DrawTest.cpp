@@ -188,6 +188,25 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
     Destroy(whole);
     Frames();
   }
+
+  // Drawn no smaller than its copy, it leaves out its mipmaps, until it is drawn much smaller.
+  int reads = 0;
+  const auto mipmapped = std::make_shared<Texture>(
+      900, 900,
+      [&] {
+        ++reads;
+        return busy;
+      },
+      [] { return 900 / 540.0f; }, TextureOptions{.mipmaps = true});
+  GameObject& shown = Node(root, {300, 300}, Vec2(540));
+  shown.Add<UiImage>().sprite = Sprite::FromTexture(mipmapped);
+  Draw();
+  EXPECT_EQ(reads, 1);
+  RectTransform::Of(shown).Place(Anchor::kBottomLeft, {300, 300}, Vec2(135));
+  Draw();
+  EXPECT_EQ(reads, 2);
+  Draw();
+  EXPECT_EQ(reads, 2);
 }
 
 TEST(SpriteCache, KeepsSmallPicturesAndLetsLargeOnesGoWhenNothingHoldsThem) {
