@@ -23,13 +23,15 @@ std::string Bundle::Read(std::string_view file) const {
 
 std::shared_ptr<AssetOperation<Image>> Bundle::LoadPictureAsync(std::string file) {
   auto operation = std::make_shared<AssetOperation<Image>>();
-  std::shared_future<Image> decoded;
+  // The future holds the only copy of the picture, which the operation then shares: a picture of a few megabytes
+  // is never held twice.
+  std::shared_future<std::shared_ptr<Image>> decoded;
   std::exception_ptr failure;
   try {
     if (Has(file)) {
       std::string bytes = Read(file);
       decoded = std::async(std::launch::async, [bytes = std::move(bytes), file = std::move(file)] {
-        return Image::DecodePng(bytes, file);
+        return std::make_shared<Image>(Image::DecodePng(bytes, file));
       });
     }
   } catch (...) {
@@ -37,7 +39,7 @@ std::shared_ptr<AssetOperation<Image>> Bundle::LoadPictureAsync(std::string file
   }
   Later(operation, [operation, decoded, failure] {
     if (failure) std::rethrow_exception(failure);
-    if (decoded.valid()) operation->asset = std::make_shared<Image>(decoded.get());
+    if (decoded.valid()) operation->asset = decoded.get();
   });
   return operation;
 }
