@@ -77,6 +77,10 @@ class Texture {
   /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
 
+  /// For a large picture that is not shown for a while, such as a hidden screen's background: the GPU's copy is read
+  /// back and kept deflated, a fraction of its size, and sent again when next bound, without reading the file.
+  void Rest() const;
+
   /// For drawing code, before Bind: it is drawn where a screen pixel spans this many of its pixels.
   void DrawnAt(float texelsPerPixel) const {
     if (!std::isfinite(firstDrawn)) firstDrawn = texelsPerPixel;
@@ -131,6 +135,8 @@ class Texture {
   mutable bool alphasKnown = false;
   /// Read by Look(), premultiplied and as large as the GPU's copy will be.
   mutable Image forGpu;
+  /// The GPU's copy, deflated, while it rests; of the size `sent`.
+  mutable std::vector<std::uint8_t> rested;
   mutable int staleFrom = 0;
   mutable int staleTo = 0;
 };

@@ -1,8 +1,16 @@
 #include "engine/ui/UiImage.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/draw/Painter.h"
 
 namespace Pelmar::Engine {
+
+void UiImage::OnDisable() {
+  // Shared, it may still be shown elsewhere, and would be sent again at once.
+  if (!sprite || sprite.use_count() > 1) return;
+  const std::shared_ptr<Texture>& texture = sprite->GetTexture();
+  if (texture && texture.use_count() == 1) texture->Rest();
+}
 
 void UiImage::SetNativeSize() {
   if (sprite) Rectangle().SetSize(sprite->Size());

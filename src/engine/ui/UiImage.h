@@ -22,6 +22,8 @@ class UiImage : public Graphic {
   bool IsOpaque() override;
   std::optional<Color> FloorColor() override;
   std::optional<LayoutSize> Measure(int axis) override;
+  /// A large picture that only this image shows rests while the image is hidden.
+  void OnDisable() override;
 
   SpritePtr sprite;
   /// Fits the sprite into the rectangle instead of stretching it.

@@ -209,6 +209,39 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
   EXPECT_EQ(reads, 2);
 }
 
+TEST_F(DrawTest, ALargePictureRestsWhileHiddenAndComesBackTheSameWithoutBeingReadAgain) {
+  Image busy(900, 900);
+  for (int y = 0; y < busy.height; ++y) {
+    for (int x = 0; x < busy.width; ++x) {
+      std::uint8_t* pixel = busy.At(x, y);
+      pixel[0] = static_cast<std::uint8_t>(x * 7 + y * 13);
+      pixel[1] = static_cast<std::uint8_t>(x ^ y);
+      pixel[2] = static_cast<std::uint8_t>((x / 3 + y / 5) % 2 * 255);
+      pixel[3] = static_cast<std::uint8_t>(128 + (x + y) % 128);
+    }
+  }
+  int reads = 0;
+  GameObject& shown = Node(root, {300, 300}, Vec2(540));
+  // Only the image holds it, as a screen's background is held.
+  shown.Add<UiImage>().sprite = Sprite::FromTexture(std::make_shared<Texture>(
+      900, 900,
+      [&] {
+        ++reads;
+        return busy;
+      },
+      [] { return 900 / 540.0f; }));
+  Draw();
+  const Image before = picture;
+  for (int round = 0; round < 2; ++round) {
+    shown.SetActive(false);
+    Draw();
+    shown.SetActive(true);
+    Draw();
+    EXPECT_EQ(picture.pixels, before.pixels);
+  }
+  EXPECT_EQ(reads, 1);
+}
+
 TEST(SpriteCache, KeepsSmallPicturesAndLetsLargeOnesGoWhenNothingHoldsThem) {
   SpritePtr large = Sprite::Get("backgrounds/menu");
   ASSERT_TRUE(large);
