@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/shop/characters/CharactersController.h"
 #include "game/shop/chest/ChestPopupController.h"
 #include "game/shop/popups/NotEnoughPopup.h"
 #include "game/shop/popups/PurchaseConfirmationPopup.h"
@@ -285,6 +288,22 @@ TEST_P(ShopScreens, Wheel) {
   FortuneWheel::FortuneWheelController::Instance()->HandleWheelResponse(Services::BackendResponse(Json::Object{}));
   Play("wait 12");
   Look("wheel-out-of-order");
+}
+
+// Hidden, the rider's stage draws nothing, so its picture goes; it is drawn again as the screen comes back.
+TEST_P(ShopScreens, AHiddenStageLetsGoOfItsPicture) {
+  Open({});
+  const auto stagePixels = [] {
+    const auto& texture = Characters::CharactersController::Instance()->ShopCamera().targetTexture;
+    return texture->Width() * texture->Height();
+  };
+  Tap("CharactersTab", 1);
+  const int shown = stagePixels();
+  EXPECT_GT(shown, 10'000);
+  Tap("WheelTab", 1);
+  EXPECT_EQ(stagePixels(), 1);
+  Tap("CharactersTab", 1);
+  EXPECT_EQ(stagePixels(), shown);
 }
 
 TEST_P(ShopScreens, InARun) {

@@ -35,6 +35,12 @@ class CameraFeed final : public Component {
  private:
   void OnEnable() override { Fit(); }
   void LateUpdate() override { Fit(); }
+  // Hidden, the stage is not drawn: its picture and depth would only hold memory. It is drawn afresh on showing.
+  void OnDisable() override {
+    pixels = Vec2(0);
+    if (camera) camera->targetTexture = std::make_shared<RenderTexture>(1, 1);
+    if (image && camera) image->sprite = Sprite::FromTexture(camera->targetTexture);
+  }
 
   void Fit() {
     const Vec2 wanted = glm::max(glm::round(image->Rectangle().Size() * Screen::Pixels().x / Screen::kWidth), 1.0f);
