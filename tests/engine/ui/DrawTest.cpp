@@ -135,7 +135,8 @@ TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   EXPECT_LE(stats.drawCalls, 4);
 }
 
-TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
+/// 900 x 900 of detail in every channel, so that any resampling shows; opaque unless `seeThrough`.
+Image BusyPicture(bool seeThrough) {
   Image busy(900, 900);
   for (int y = 0; y < busy.height; ++y) {
     for (int x = 0; x < busy.width; ++x) {
@@ -143,9 +144,26 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
       pixel[0] = static_cast<std::uint8_t>(x * 7 + y * 13);
       pixel[1] = static_cast<std::uint8_t>(x ^ y);
       pixel[2] = static_cast<std::uint8_t>((x / 3 + y / 5) % 2 * 255);
-      pixel[3] = 255;
+      pixel[3] = seeThrough ? static_cast<std::uint8_t>(128 + (x + y) % 128) : 255;
     }
   }
+  return busy;
+}
+
+/// A texture that reads `picture` whenever it needs its pixels, and counts each read in `reads`.
+TexturePtr CountingReads(const Image& picture, int& reads, std::function<float()> detail = {},
+                         TextureOptions options = {}) {
+  return std::make_shared<Texture>(
+      picture.width, picture.height,
+      [&picture, &reads] {
+        ++reads;
+        return picture;
+      },
+      std::move(detail), options);
+}
+
+TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
+  const Image busy = BusyPicture(false);
   const auto expectAlike = [this](int side, int tolerance) {
     int worst = 0;
     for (int y = 300 - side / 2; y < 300 + side / 2; ++y) {
@@ -163,13 +181,7 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
   const std::pair<std::function<float()>, int> cases[] = {{[] { return 900 / 540.0f; }, 540}, {nullptr, 400}};
   for (const auto& [detail, side] : cases) {
     int reads = 0;
-    const auto sent = std::make_shared<Texture>(
-        900, 900,
-        [&] {
-          ++reads;
-          return busy;
-        },
-        detail);
+    const auto sent = CountingReads(busy, reads, detail);
     GameObject& resampled = Node(root, {300, 300}, Vec2(side));
     resampled.Add<UiImage>().sprite = Sprite::FromTexture(sent);
     GameObject& whole = Node(root, {300, 900}, Vec2(side));
@@ -191,13 +203,7 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
 
   // Drawn no smaller than its copy, it leaves out its mipmaps, until it is drawn much smaller.
   int reads = 0;
-  const auto mipmapped = std::make_shared<Texture>(
-      900, 900,
-      [&] {
-        ++reads;
-        return busy;
-      },
-      [] { return 900 / 540.0f; }, TextureOptions{.mipmaps = true});
+  const auto mipmapped = CountingReads(busy, reads, [] { return 900 / 540.0f; }, TextureOptions{.mipmaps = true});
   GameObject& shown = Node(root, {300, 300}, Vec2(540));
   shown.Add<UiImage>().sprite = Sprite::FromTexture(mipmapped);
   Draw();
@@ -210,26 +216,11 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
 }
 
 TEST_F(DrawTest, ALargePictureRestsWhileHiddenAndComesBackTheSameWithoutBeingReadAgain) {
-  Image busy(900, 900);
-  for (int y = 0; y < busy.height; ++y) {
-    for (int x = 0; x < busy.width; ++x) {
-      std::uint8_t* pixel = busy.At(x, y);
-      pixel[0] = static_cast<std::uint8_t>(x * 7 + y * 13);
-      pixel[1] = static_cast<std::uint8_t>(x ^ y);
-      pixel[2] = static_cast<std::uint8_t>((x / 3 + y / 5) % 2 * 255);
-      pixel[3] = static_cast<std::uint8_t>(128 + (x + y) % 128);
-    }
-  }
+  const Image busy = BusyPicture(true);
   int reads = 0;
   GameObject& shown = Node(root, {300, 300}, Vec2(540));
   // Only the image holds it, as a screen's background is held.
-  shown.Add<UiImage>().sprite = Sprite::FromTexture(std::make_shared<Texture>(
-      900, 900,
-      [&] {
-        ++reads;
-        return busy;
-      },
-      [] { return 900 / 540.0f; }));
+  shown.Add<UiImage>().sprite = Sprite::FromTexture(CountingReads(busy, reads, [] { return 900 / 540.0f; }));
   Draw();
   const Image before = picture;
   for (int round = 0; round < 2; ++round) {
