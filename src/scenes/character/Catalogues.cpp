@@ -65,8 +65,7 @@ std::vector<Entry> ReadList(std::string_view list, void (*readRest)(const Json&,
     entry.shortCode = TextOf(item["shortCode"]);
     for (const Json& stage : item["stageTextures"].Items()) {
       const std::string file = TextOf(stage);
-      entry.stageTextures.push_back(
-          Texture::FromPng(AssetSource::Builtin().Read(file), file, TextureOptions{.smooth = false}));
+      entry.stageTextures.push_back(StageTexture(AssetSource::Builtin().Read(file), file));
     }
     readRest(item, entry);
   }

@@ -33,6 +33,16 @@ const ObjectTemplate& CharactersRedboxDescriptor::GetRandomCharacter() const {
   return Characters.at(Random::Range(0, static_cast<int>(Characters.size())));
 }
 
+TexturePtr StageTexture(std::string png, std::string name) {
+  const auto [width, height] = Image::ReadSize(png, name);
+  return std::make_shared<Texture>(
+      width, height,
+      [png = std::make_shared<const std::string>(std::move(png)), name = std::move(name)] {
+        return Image::DecodePng(*png, name);
+      },
+      std::function<float()>(), TextureOptions{.smooth = false});
+}
+
 std::shared_ptr<StageTexturesFile> StageTexturesFile::Load(AssetSource& source, std::string_view file) {
   const auto catalogue = std::make_shared<StageTexturesFile>();
   const Json lists = ReadJsonFile(source, file);
@@ -43,8 +53,7 @@ std::shared_ptr<StageTexturesFile> StageTexturesFile::Load(AssetSource& source, 
     entry.shortCode = item["shortCode"].AsString().value_or("");
     for (const Json& stage : item["stageTextures"].Items()) {
       const std::string name = stage.AsString().value_or("");
-      entry.stageTextures.push_back(
-          name.empty() ? nullptr : Texture::FromPng(source.Read(name), name, TextureOptions{.smooth = false}));
+      entry.stageTextures.push_back(name.empty() ? nullptr : StageTexture(source.Read(name), name));
     }
   }
   return catalogue;

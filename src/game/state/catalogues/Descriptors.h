@@ -24,6 +24,10 @@ struct IStageTexturesProvider {
   std::vector<TexturePtr> stageTextures;
 };
 
+/// A stage's look from a PNG file's bytes. Every item has several and few are ever worn, so each is decoded only when
+/// it is first drawn. Throws AssetError, which mentions `name`, unless the bytes begin as a PNG file does.
+TexturePtr StageTexture(std::string png, std::string name);
+
 /// Entries by short code.
 template <class T>
 class AbstractDescriptor {
