@@ -25,6 +25,75 @@ std::vector<std::uint8_t> WithoutAlpha(const std::vector<std::uint8_t>& pixels) 
   return rgb;
 }
 
+/// libpng's own reader, for reading a row at a time; it reports failures through a jump.
+class RowDecoder {
+ public:
+  explicit RowDecoder(std::string_view pngBytes)
+      : bytes(pngBytes),
+        png(png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &RowDecoder::Failed, &RowDecoder::Warned)),
+        info(png ? png_create_info_struct(png) : nullptr) {}
+  RowDecoder(const RowDecoder&) = delete;
+  ~RowDecoder() { png_destroy_read_struct(&png, &info, nullptr); }
+
+  /// False, with the reason in `message`, if the file is damaged. `streamed` is false if its kind of picture is one
+  /// that only the whole-picture decoder turns into RGBA exactly as it should be; then no row was taken.
+  bool Read(const Image::RowTaker& take, bool& streamed) {
+    streamed = false;
+    if (!png || !info) {
+      message = "out of memory";
+      return false;
+    }
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, this, &RowDecoder::Supply);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (width > Image::kLongestSide || height > Image::kLongestSide) {
+      message = "too large";
+      return false;
+    }
+    // Eight-bit colour with alpha, unlaced, in sRGB or saying nothing of its gamma, as the art is: its rows are
+    // already what the whole-picture decoder would make of them.
+    png_fixed_point gamma = 0;
+    const bool srgb = png_get_valid(png, info, PNG_INFO_sRGB) != 0 || png_get_gAMA_fixed(png, info, &gamma) == 0 ||
+                      gamma == kSrgbGamma;
+    if (png_get_bit_depth(png, info) != 8 || png_get_color_type(png, info) != PNG_COLOR_TYPE_RGB_ALPHA ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || !srgb) {
+      return true;
+    }
+    streamed = true;
+    row.resize(static_cast<std::size_t>(width) * Image::kChannels);
+    for (png_uint_32 y = 0; y < height; ++y) {
+      png_read_row(png, row.data(), nullptr);
+      take(row);
+    }
+    png_read_end(png, nullptr);
+    return true;
+  }
+
+  std::string message;
+
+ private:
+  static constexpr png_fixed_point kSrgbGamma = 45455;
+
+  static void Supply(png_structp png, png_bytep to, png_size_t count) {
+    auto* self = static_cast<RowDecoder*>(png_get_io_ptr(png));
+    if (count > self->bytes.size() - self->at) png_error(png, "the file ends too soon");
+    std::copy_n(self->bytes.data() + self->at, count, to);
+    self->at += count;
+  }
+  static void Failed(png_structp png, png_const_charp reason) {
+    static_cast<RowDecoder*>(png_get_error_ptr(png))->message = reason;
+    png_longjmp(png, 1);
+  }
+  static void Warned(png_structp, png_const_charp) {}
+
+  std::string_view bytes;
+  std::size_t at = 0;
+  png_structp png;
+  png_infop info;
+  std::vector<std::uint8_t> row;
+};
+
 /// The source columns (or rows) [first, last) that one of `count` new ones covers.
 std::pair<int, int> Covered(int index, int count, int source) {
   const int first = index * source / count;
@@ -50,6 +119,24 @@ Image Image::DecodePng(std::string_view bytes, std::string_view name) {
 }
 
 Image Image::Load(const std::filesystem::path& file) { return DecodePng(Files::Read(file), file.string()); }
+
+void Image::DecodePngRows(std::string_view bytes, std::string_view name, const RowTaker& take) {
+  bool streamed = false;
+  {
+    RowDecoder decoder(bytes);
+    if (!decoder.Read(take, streamed)) {
+      throw AssetError(fmt::format("cannot read the picture {}: {}", name, decoder.message));
+    }
+  }
+  if (streamed) return;
+  const Image whole = DecodePng(bytes, name);
+  const std::size_t rowBytes = static_cast<std::size_t>(whole.width) * kChannels;
+  for (int y = 0; y < whole.height; ++y) take(std::span(whole.pixels).subspan(y * rowBytes, rowBytes));
+}
+
+void Image::LoadRows(const std::filesystem::path& file, const RowTaker& take) {
+  DecodePngRows(Files::Read(file), file.string(), take);
+}
 
 std::pair<int, int> Image::ReadSize(std::string_view bytes, std::string_view name) {
   // The signature, then the header chunk's length and name, then its width and height, each four bytes from the top.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +17,10 @@ struct Image {
   /// Larger pictures are refused, so that a few hostile bytes can't claim gigabytes.
   static constexpr int kLongestSide = 8192;
   enum class Alpha { Keep, Drop };
+  /// Takes a picture's rows one at a time, from the top, four bytes a pixel.
+  using RowTaker = std::function<void(std::span<const std::uint8_t> row)>;
+  /// Gives a picture's rows to a RowTaker, from the top, holding no more of the picture than it must.
+  using RowReader = std::function<void(const RowTaker& take)>;
 
   Image() = default;
   /// Transparent black.
@@ -24,6 +30,11 @@ struct Image {
   static Image DecodePng(std::string_view bytes, std::string_view name);
   /// Throws AssetError or Files::Error.
   static Image Load(const std::filesystem::path& file);
+  /// As DecodePng, but each row is handed to `take` as it is decoded, and the whole picture is never held. What
+  /// `take` throws goes through.
+  static void DecodePngRows(std::string_view bytes, std::string_view name, const RowTaker& take);
+  /// The same from a file. Throws AssetError or Files::Error.
+  static void LoadRows(const std::filesystem::path& file, const RowTaker& take);
   /// A PNG file's width and height, from its header alone. Throws AssetError.
   static std::pair<int, int> ReadSize(const std::filesystem::path& file);
   /// The same from a PNG file's bytes; the error mentions `name`.

@@ -6,26 +6,32 @@
 
 namespace Pelmar::Engine {
 
-AlphaPlane::AlphaPlane(std::span<const std::uint8_t> rgba, int columns)
-    : width(columns), height(columns > 0 ? static_cast<int>(rgba.size() / Image::kChannels / columns) : 0) {
-  const auto alphaAt = [&](int x, int y) {
-    return rgba[(static_cast<std::size_t>(y) * width + x) * Image::kChannels + Image::kChannels - 1];
-  };
-  opaque = true;
-  rowStarts.reserve(static_cast<std::size_t>(height) + 1);
-  for (int y = 0; y < height; ++y) {
-    rowStarts.push_back(static_cast<std::uint32_t>(runEnds.size()));
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t alpha = alphaAt(x, y);
-      opaque = opaque && alpha == 255;
-      if (x > 0 && values.back() == alpha) {
-        runEnds.back() = static_cast<std::uint16_t>(x + 1);
-      } else {
-        runEnds.push_back(static_cast<std::uint16_t>(x + 1));
-        values.push_back(alpha);
-      }
+AlphaPlane::AlphaPlane(std::span<const std::uint8_t> rgba, int columns) : AlphaPlane(columns) {
+  const std::size_t rowBytes = static_cast<std::size_t>(columns) * Image::kChannels;
+  for (std::size_t at = 0; columns > 0 && at + rowBytes <= rgba.size(); at += rowBytes) {
+    AddRow(rgba.subspan(at, rowBytes));
+  }
+  Finish();
+}
+
+AlphaPlane::AlphaPlane(int columns) : width(columns), opaque(true) {}
+
+void AlphaPlane::AddRow(std::span<const std::uint8_t> rgba) {
+  rowStarts.push_back(static_cast<std::uint32_t>(runEnds.size()));
+  for (int x = 0; x < width; ++x) {
+    const std::uint8_t alpha = rgba[static_cast<std::size_t>(x) * Image::kChannels + Image::kChannels - 1];
+    opaque = opaque && alpha == 255;
+    if (x > 0 && values.back() == alpha) {
+      runEnds.back() = static_cast<std::uint16_t>(x + 1);
+    } else {
+      runEnds.push_back(static_cast<std::uint16_t>(x + 1));
+      values.push_back(alpha);
     }
   }
+  ++height;
+}
+
+void AlphaPlane::Finish() {
   rowStarts.push_back(static_cast<std::uint32_t>(runEnds.size()));
   const std::size_t pixels = static_cast<std::size_t>(width) * height;
   const std::size_t asRuns = runEnds.size() * (sizeof(std::uint16_t) + 1) + rowStarts.size() * sizeof(std::uint32_t);
@@ -36,7 +42,7 @@ AlphaPlane::AlphaPlane(std::span<const std::uint8_t> rgba, int columns)
   } else if (asRuns >= pixels) {
     std::vector<std::uint8_t> each(pixels);
     for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) each[static_cast<std::size_t>(y) * width + x] = alphaAt(x, y);
+      for (int x = 0; x < width; ++x) each[static_cast<std::size_t>(y) * width + x] = At(x, y);
     }
     values = std::move(each);
     std::vector<std::uint32_t>().swap(rowStarts);

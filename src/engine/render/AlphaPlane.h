@@ -13,6 +13,13 @@ class AlphaPlane {
   AlphaPlane() = default;
   /// From straight RGBA pixels, `columns` to a row.
   AlphaPlane(std::span<const std::uint8_t> rgba, int columns);
+  /// Empty, for rows of `columns` to be added one by one.
+  explicit AlphaPlane(int columns);
+
+  /// Straight RGBA pixels, `columns` of them.
+  void AddRow(std::span<const std::uint8_t> rgba);
+  /// After the last row.
+  void Finish();
 
   /// Every pixel is opaque; then only the size is kept.
   bool IsOpaque() const { return opaque; }

@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,22 +23,22 @@ void Premultiply(std::span<std::uint8_t> pixels) {
   }
 }
 
-/// Each pixel the mean of four, as a step of a mipmap chain is. An odd last row or column is dropped; a side of one
-/// stays one.
+/// One row of a picture's next mipmap level, each pixel the mean of four, from two rows `width` pixels long. An odd
+/// last column is dropped; a width of one stays one.
+void HalveRows(const std::uint8_t* upper, const std::uint8_t* lower, int width, std::uint8_t* to) {
+  const int right = width > 1 ? Image::kChannels : 0;
+  for (int x = 0; x < std::max(width / 2, 1) * Image::kChannels; ++x) {
+    const int from = (x / Image::kChannels) * 2 * Image::kChannels + x % Image::kChannels;
+    to[x] = static_cast<std::uint8_t>((upper[from] + upper[from + right] + lower[from] + lower[from + right] + 2) / 4);
+  }
+}
+
+/// As a step of a mipmap chain is. An odd last row or column is dropped; a side of one stays one.
 Image Halved(const Image& whole) {
   Image half(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
-  const int right = whole.width > 1 ? Image::kChannels : 0;
   const int below = whole.height > 1 ? 1 : 0;
-  for (int y = 0; y < half.height; ++y) {
-    const std::uint8_t* upper = whole.At(0, 2 * y);
-    const std::uint8_t* lower = whole.At(0, 2 * y + below);
-    std::uint8_t* to = half.At(0, y);
-    for (int x = 0; x < half.width * Image::kChannels; ++x) {
-      const int from = (x / Image::kChannels) * 2 * Image::kChannels + x % Image::kChannels;
-      to[x] =
-          static_cast<std::uint8_t>((upper[from] + upper[from + right] + lower[from] + lower[from + right] + 2) / 4);
-    }
-  }
+  for (int y = 0; y < half.height; ++y)
+    HalveRows(whole.At(0, 2 * y), whole.At(0, 2 * y + below), whole.width, half.At(0, y));
   return half;
 }
 
@@ -54,16 +55,49 @@ constexpr float kFirstLevelOnlyBelow = 1.7f;
 /// Drawn this much larger than at its own size, it is a picture whose GPU copy keeps all its detail.
 constexpr float kEnlarged = 1.02f;
 
-/// The picture as bilinear filtering samples it at the centre of each pixel when it is drawn at `size`: shown one to
-/// one, the copy looks as the picture did, with a fraction of its memory. Edges are clamped, as GL does.
-Image Resampled(const Image& whole, glm::ivec2 size) {
+/// Makes a picture's rows, given one at a time from the top, into a copy of it halved `halvings` times, as mipmaps
+/// are, and then resampled to `size` as bilinear filtering samples it at the centre of each pixel when it is drawn at
+/// that size: shown one to one, the copy looks as the picture did, with a fraction of its memory. Edges are clamped,
+/// as GL does. Only the rows that the next step still needs are held, never the whole picture.
+class Fitting {
+ public:
+  Fitting(glm::ivec2 whole, int halvings, glm::ivec2 size) : result(size.x, size.y) {
+    for (glm::ivec2 from = whole; halvings-- > 0; from = glm::max(from / 2, 1)) {
+      halves.push_back({.from = from,
+                        .kept = std::vector<std::uint8_t>(RowBytes(from.x)),
+                        .half = std::vector<std::uint8_t>(RowBytes(std::max(from.x / 2, 1)))});
+    }
+    source = halves.empty() ? whole : glm::max(halves.back().from / 2, 1);
+    if (source == size) return;
+    columns = Taps(source.x, size.x);
+    rows = Taps(source.y, size.y);
+    for (std::vector<std::uint8_t>& row : tapped) row.resize(RowBytes(source.x));
+  }
+
+  /// The next row, premultiplied.
+  void Take(std::span<const std::uint8_t> row) { Take(0, row.data()); }
+
+  /// Once every row has been taken.
+  Image Result() { return std::move(result); }
+
+ private:
+  struct Halving {
+    glm::ivec2 from;
+    int taken = 0;
+    /// The even row, until the odd one below it comes.
+    std::vector<std::uint8_t> kept;
+    std::vector<std::uint8_t> half;
+  };
   struct Tap {
     int from;
     int next;
     /// Of `next`, out of 256.
     int weight;
   };
-  const auto taps = [](int source, int target) {
+
+  static std::size_t RowBytes(int width) { return static_cast<std::size_t>(width) * Image::kChannels; }
+
+  static std::vector<Tap> Taps(int source, int target) {
     std::vector<Tap> result(static_cast<std::size_t>(target));
     const float step = static_cast<float>(source) / static_cast<float>(target);
     for (int i = 0; i < target; ++i) {
@@ -72,27 +106,66 @@ Image Resampled(const Image& whole, glm::ivec2 size) {
       result[i] = {from, std::min(from + 1, source - 1), static_cast<int>(std::lround((at - from) * 256))};
     }
     return result;
-  };
-  const std::vector<Tap> columns = taps(whole.width, size.x);
-  const std::vector<Tap> rows = taps(whole.height, size.y);
-  Image result(size.x, size.y);
-  for (int y = 0; y < size.y; ++y) {
-    const Tap& row = rows[y];
-    const std::uint8_t* upper = whole.At(0, row.from);
-    const std::uint8_t* lower = whole.At(0, row.next);
-    std::uint8_t* to = result.At(0, y);
-    for (const Tap& column : columns) {
-      const int left = column.from * Image::kChannels;
-      const int right = column.next * Image::kChannels;
-      for (int channel = 0; channel < Image::kChannels; ++channel) {
-        const int above = upper[left + channel] * (256 - column.weight) + upper[right + channel] * column.weight;
-        const int below = lower[left + channel] * (256 - column.weight) + lower[right + channel] * column.weight;
-        *to++ = static_cast<std::uint8_t>((above * (256 - row.weight) + below * row.weight + (1 << 15)) >> 16);
+  }
+
+  /// A row for the halving at `stage`, or, past the last, for resampling.
+  void Take(std::size_t stage, const std::uint8_t* row) {
+    if (stage == halves.size()) return Resample(row);
+    Halving& halving = halves[stage];
+    const int y = halving.taken++;
+    // An odd last row is dropped, as a mipmap drops it.
+    if (halving.from.y > 1 && y >= halving.from.y / 2 * 2) return;
+    std::vector<std::uint8_t>& half = halving.half;
+    if (halving.from.y == 1) {
+      HalveRows(row, row, halving.from.x, half.data());
+    } else if (y % 2 == 0) {
+      std::copy_n(row, halving.kept.size(), halving.kept.data());
+      return;
+    } else {
+      HalveRows(halving.kept.data(), row, halving.from.x, half.data());
+    }
+    Take(stage + 1, half.data());
+  }
+
+  void Resample(const std::uint8_t* row) {
+    const int y = sourceRows++;
+    if (rows.empty()) {
+      std::copy_n(row, RowBytes(source.x), result.At(0, y));
+      return;
+    }
+    std::swap(tapped[0], tapped[1]);
+    std::copy_n(row, tapped[1].size(), tapped[1].data());
+    // Each row of the copy is made once both the rows it mixes are here: the later one has just come, the earlier
+    // one is it or the one before.
+    for (; made < result.height && rows[made].next == y; ++made) {
+      const Tap& tap = rows[made];
+      const std::uint8_t* upper = tapped[tap.from == y ? 1 : 0].data();
+      const std::uint8_t* lower = tapped[1].data();
+      std::uint8_t* to = result.At(0, made);
+      for (const Tap& column : columns) {
+        const int left = column.from * Image::kChannels;
+        const int right = column.next * Image::kChannels;
+        for (int channel = 0; channel < Image::kChannels; ++channel) {
+          const int above = upper[left + channel] * (256 - column.weight) + upper[right + channel] * column.weight;
+          const int below = lower[left + channel] * (256 - column.weight) + lower[right + channel] * column.weight;
+          *to++ = static_cast<std::uint8_t>((above * (256 - tap.weight) + below * tap.weight + (1 << 15)) >> 16);
+        }
       }
     }
   }
-  return result;
-}
+
+  std::vector<Halving> halves;
+  /// The size that is resampled, after the halvings.
+  glm::ivec2 source{0};
+  std::vector<Tap> columns;
+  /// Empty when the halvings alone make the copy.
+  std::vector<Tap> rows;
+  /// The last two rows resampling took, the latest second.
+  std::array<std::vector<std::uint8_t>, 2> tapped;
+  int sourceRows = 0;
+  int made = 0;
+  Image result;
+};
 
 /// Below the bound texture's first level, made from it here: the software rasteriser's own way compiles a shader at
 /// its first use, which would hold up the first picture.
@@ -161,6 +234,15 @@ Image Inflated(const std::vector<std::uint8_t>& deflated, glm::ivec2 size) {
   return picture;
 }
 
+/// For a picture that is read whole.
+Image::RowReader RowsOf(std::function<Image()> read) {
+  return [read = std::move(read)](const Image::RowTaker& take) {
+    const Image whole = read();
+    const std::size_t rowBytes = static_cast<std::size_t>(whole.width) * Image::kChannels;
+    for (int y = 0; y < whole.height; ++y) take(std::span(whole.pixels).subspan(y * rowBytes, rowBytes));
+  };
+}
+
 }  // namespace
 
 Texture::Texture(Image image, TextureOptions textureOptions)
@@ -172,6 +254,10 @@ Texture::Texture(int columns, int rows, Format pixelFormat, TextureOptions textu
 }
 
 Texture::Texture(int columns, int rows, std::function<Image()> read, std::function<float()> texelsPerPixel,
+                 TextureOptions textureOptions)
+    : Texture(columns, rows, RowsOf(std::move(read)), std::move(texelsPerPixel), textureOptions) {}
+
+Texture::Texture(int columns, int rows, Image::RowReader read, std::function<float()> texelsPerPixel,
                  TextureOptions textureOptions)
     : width(columns),
       height(rows),
@@ -190,15 +276,26 @@ TexturePtr Texture::Load(AssetSource& source, std::string_view file) { return Fr
 TexturePtr Texture::FromPng(std::string png, std::string_view name, TextureOptions textureOptions,
                             std::function<float()> texelsPerPixel) {
   auto texture = std::make_shared<Texture>(Image::DecodePng(png, name), textureOptions);
-  texture->KeepOnlyAlphaOnceSent([png = std::make_shared<const std::string>(std::move(png)),
-                                  name = std::string(name)] { return Image::DecodePng(*png, name); },
+  texture->KeepOnlyAlphaOnceSent([png = std::make_shared<const std::string>(std::move(png)), name = std::string(name)](
+                                     const Image::RowTaker& take) { Image::DecodePngRows(*png, name, take); },
                                  std::move(texelsPerPixel));
   return texture;
 }
 
 Image Texture::Copy() const {
   if (format != Format::Rgba) return {};
-  if (pixels.empty()) return readAgain ? readAgain() : Image{};
+  if (pixels.empty() && !readAgain) return {};
+  if (pixels.empty()) {
+    Image whole(width, height);
+    int y = 0;
+    readAgain([&](std::span<const std::uint8_t> row) {
+      if (y >= height || row.size() != static_cast<std::size_t>(width) * Image::kChannels) {
+        throw std::runtime_error("it changed its size");
+      }
+      std::ranges::copy(row, whole.At(0, y++));
+    });
+    return whole;
+  }
   Image image;
   image.width = width;
   image.height = height;
@@ -210,19 +307,21 @@ float Texture::AlphaAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
   const std::size_t at = static_cast<std::size_t>(y) * width + x;
   if (!pixels.empty()) return pixels[(at + 1) * BytesPerPixel() - 1] / 255.0f;
-  if (IsUnread()) Look([](std::span<const std::uint8_t>) {});
+  if (IsUnread()) Look([](int, std::span<const std::uint8_t>) {});
   return alphas.At(x, y) / 255.0f;
 }
 
-void Texture::Look(const std::function<void(std::span<const std::uint8_t>)>& examine) const {
-  if (!pixels.empty() || !readAgain) return examine(pixels);
-  Image whole = Read();
-  if (!alphasKnown) LearnAlphas(whole.pixels);
-  examine(whole.pixels);
+void Texture::Look(const std::function<void(int, std::span<const std::uint8_t>)>& examine) const {
+  if (!pixels.empty() || !readAgain) {
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * BytesPerPixel();
+    for (int y = 0; y < height && !pixels.empty(); ++y) examine(y, std::span(pixels).subspan(y * rowBytes, rowBytes));
+    return;
+  }
+  Image picture = ReadForGpu(examine);
   std::vector<const Texture*>& lookers = Lookers();
   if (forGpu.Empty()) lookers.push_back(this);
   // Kept as the GPU will have it, often a fraction of the whole.
-  forGpu = ForGpu(std::move(whole));
+  forGpu = std::move(picture);
   // A screen's pictures are looked at before any is drawn, and all of them at once would make a peak of memory:
   // beyond a few, the oldest are read once more when drawn.
   std::size_t kept = 0;
@@ -306,20 +405,51 @@ void Texture::BindStorage() const {
   staleTo = pixels.empty() ? 0 : height;
 }
 
-Image Texture::Read() const {
+Image Texture::ReadForGpu(const std::function<void(int, std::span<const std::uint8_t>)>& examine) const {
+  const glm::ivec2 size = SentSize();
+  int halvings = 0;
+  for (glm::ivec2 level(width, height);
+       options.mipmaps && level.x / 2 >= size.x && level.y / 2 >= size.y && level.x > 1 && level.y > 1; level /= 2) {
+    ++halvings;
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * Image::kChannels;
+  const auto fit = [&](const Image::RowReader& rows) {
+    Fitting fitting({width, height}, halvings, size);
+    AlphaPlane learnt(width);
+    std::vector<std::uint8_t> premultiplied(rowBytes);
+    int y = 0;
+    rows([&](std::span<const std::uint8_t> row) {
+      if (y >= height || row.size() != rowBytes) throw std::runtime_error("it changed its size");
+      if (!alphasKnown) learnt.AddRow(row);
+      if (examine) examine(y, row);
+      std::ranges::copy(row, premultiplied.begin());
+      Premultiply(premultiplied);
+      fitting.Take(premultiplied);
+      ++y;
+    });
+    if (y != height) throw std::runtime_error("it changed its size");
+    if (!alphasKnown) {
+      learnt.Finish();
+      alphas = std::move(learnt);
+      alphasKnown = true;
+    }
+    return fitting.Result();
+  };
+  if (!pixels.empty()) {
+    const std::vector<std::uint8_t> whole = std::exchange(pixels, {});
+    return fit([&](const Image::RowTaker& take) {
+      for (int y = 0; y < height; ++y) take(std::span(whole).subspan(y * rowBytes, rowBytes));
+    });
+  }
   try {
-    Image picture = readAgain();
-    if (picture.width != width || picture.height != height) throw std::runtime_error("it changed its size");
-    return picture;
+    return fit(readAgain);
   } catch (const std::exception& error) {
     Log::Error(fmt::format("A picture could not be read: {}", error.what()));
-    return {width, height};
   }
-}
-
-Image Texture::ForGpu(Image whole) const {
-  Premultiply(whole.pixels);
-  return Fitted(std::move(whole));
+  const std::vector<std::uint8_t> clear(rowBytes);
+  return fit([&](const Image::RowTaker& take) {
+    for (int y = 0; y < height; ++y) take(clear);
+  });
 }
 
 Image Texture::Fitted(Image whole) const {
@@ -328,7 +458,11 @@ Image Texture::Fitted(Image whole) const {
          whole.height > 1) {
     whole = Halved(whole);
   }
-  return whole.width == size.x && whole.height == size.y ? whole : Resampled(whole, size);
+  if (whole.width == size.x && whole.height == size.y) return whole;
+  Fitting fitting({whole.width, whole.height}, 0, size);
+  const std::size_t rowBytes = static_cast<std::size_t>(whole.width) * Image::kChannels;
+  for (int y = 0; y < whole.height; ++y) fitting.Take(std::span(whole.pixels).subspan(y * rowBytes, rowBytes));
+  return fitting.Result();
 }
 
 void Texture::SendReadAgain() const {
@@ -343,18 +477,7 @@ void Texture::SendReadAgain() const {
   }
   // It may have been looked at before it was first drawn, or drawn larger, or in a window that grew since.
   if (picture.width == width && picture.height == height) picture = Fitted(std::move(picture));
-  if (picture.Empty() || glm::ivec2(picture.width, picture.height) != SentSize()) {
-    Image whole;
-    if (!pixels.empty()) {
-      whole.width = width;
-      whole.height = height;
-      whole.pixels = std::exchange(pixels, {});
-    } else {
-      whole = Read();
-    }
-    if (!alphasKnown) LearnAlphas(whole.pixels);
-    picture = ForGpu(std::move(whole));
-  }
+  if (picture.Empty() || glm::ivec2(picture.width, picture.height) != SentSize()) picture = ReadForGpu({});
   sent = {picture.width, picture.height};
   // A large picture drawn no smaller than its copy, as a background is, never reaches its mipmaps. Told before the
   // picture arrives, the GPU makes room for its first level only.
@@ -418,6 +541,10 @@ void Texture::LearnAlphas(std::span<const std::uint8_t> straight) const {
 }
 
 void Texture::KeepOnlyAlphaOnceSent(std::function<Image()> read, std::function<float()> texelsPerPixel) {
+  KeepOnlyAlphaOnceSent(RowsOf(std::move(read)), std::move(texelsPerPixel));
+}
+
+void Texture::KeepOnlyAlphaOnceSent(Image::RowReader read, std::function<float()> texelsPerPixel) {
   if (format != Format::Rgba || pixels.empty() || gpuTexture.Exists()) return;
   readAgain = std::move(read);
   detail = std::move(texelsPerPixel);
@@ -427,7 +554,7 @@ void Texture::KeepOnlyAlpha(std::function<Image()> read, std::function<float()> 
   if (format != Format::Rgba || pixels.empty()) return;
   LearnAlphas(pixels);
   std::vector<std::uint8_t>().swap(pixels);
-  readAgain = std::move(read);
+  readAgain = RowsOf(std::move(read));
   detail = std::move(texelsPerPixel);
 }
 

@@ -40,6 +40,9 @@ class Texture {
   /// pixels, a hit test or the GPU's copy. From then on as after KeepOnlyAlpha.
   Texture(int columns, int rows, std::function<Image()> read, std::function<float()> texelsPerPixel = {},
           TextureOptions textureOptions = {});
+  /// The same, read a row at a time, so that only the GPU's copy is ever held whole: often a fraction of the picture.
+  Texture(int columns, int rows, Image::RowReader read, std::function<float()> texelsPerPixel = {},
+          TextureOptions textureOptions = {});
   virtual ~Texture();
 
   /// For `source.Load<Texture>("file.png")`. Throws an error that names the file.
@@ -54,9 +57,10 @@ class Texture {
   Format PixelFormat() const { return format; }
   /// Empty once a picture that can be read again is on the GPU: see Copy().
   std::span<const std::uint8_t> Pixels() const { return pixels; }
-  /// Shows `examine` the pixels, read if need be. What is read for this is kept as the GPU's copy will have it, until
+  /// Shows `examine` the pixels a row at a time, from the top, read if need be; should reading fail part way, it is
+  /// shown a clear picture from row 0 again. What is read for this is kept as the GPU's copy will have it, until
   /// LetGoOfLooks().
-  void Look(const std::function<void(std::span<const std::uint8_t>)>& examine) const;
+  void Look(const std::function<void(int row, std::span<const std::uint8_t> pixels)>& examine) const;
   /// Lets go of the pictures that Look() read and that were not sent to the GPU since. Once a frame.
   static void LetGoOfLooks();
   /// It can be read, and hasn't been yet.
@@ -73,6 +77,7 @@ class Texture {
   void KeepOnlyAlpha(std::function<Image()> readAgain, std::function<float()> texelsPerPixel = {});
   /// The same, but the pixels stay until the GPU's copy is first made from them, so that they are decoded only once.
   void KeepOnlyAlphaOnceSent(std::function<Image()> readAgain, std::function<float()> texelsPerPixel = {});
+  void KeepOnlyAlphaOnceSent(Image::RowReader readAgain, std::function<float()> texelsPerPixel = {});
 
   /// Replaces a rectangle with tightly packed rows. Throws std::out_of_range unless it and the bytes fit.
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
@@ -102,15 +107,14 @@ class Texture {
   int BytesPerPixel() const { return format == Format::Rgba ? Image::kChannels : 1; }
   void SendStaleRows() const;
   void SendReadAgain() const;
-  /// The picture, or a transparent one, with the failure logged, when it can't be read.
-  Image Read() const;
+  /// The picture's rows, from memory or read, shown to `examine` (which may be empty) and made into the GPU's copy,
+  /// premultiplied and as large as SentSize(). A clear picture, with the failure logged, when it can't be read.
+  Image ReadForGpu(const std::function<void(int, std::span<const std::uint8_t>)>& examine) const;
   void LearnAlphas(std::span<const std::uint8_t> straight) const;
   /// The size of the GPU's copy of a picture read again.
   glm::ivec2 SentSize() const;
   /// Wherever it was drawn, the GPU's copy was sampled from its first level alone.
   bool OnlyFirstLevelShown() const;
-  /// Premultiplied and made as large as SentSize().
-  Image ForGpu(Image whole) const;
   /// A whole premultiplied picture made as large as SentSize().
   Image Fitted(Image whole) const;
 
@@ -119,7 +123,7 @@ class Texture {
   Format format = Format::Rgba;
   TextureOptions options;
   mutable std::vector<std::uint8_t> pixels;
-  std::function<Image()> readAgain;
+  Image::RowReader readAgain;
   std::function<float()> detail;
   /// The fewest texels to a screen pixel that it was drawn at, and those where it was first drawn.
   mutable float finest = std::numeric_limits<float>::infinity();

@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include <array>
 #include <cstring>
 #include <map>
 
@@ -45,7 +46,7 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
     // with no more detail than the screen shows.
     const auto [width, height] = Image::ReadSize(file);
     auto texture = std::make_shared<Texture>(
-        width, height, [file] { return Image::Load(file); }, ShownDetail(pixelsPerUnit),
+        width, height, [file](const Image::RowTaker& take) { Image::LoadRows(file, take); }, ShownDetail(pixelsPerUnit),
         TextureOptions{.mipmaps = true});
     return std::make_shared<Sprite>(std::move(texture), std::string(name), Insets{side(0), side(1), side(2), side(3)},
                                     pixelsPerUnit);
@@ -53,51 +54,6 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
     Log::Error(fmt::format("Sprite {}: {}", name, error.what()));
     return nullptr;
   }
-}
-
-/// As fractions from the bottom left. Only the clear margins are read through.
-Rect VisiblePart(std::span<const std::uint8_t> pixels, glm::ivec2 whole) {
-  const auto alphaAt = [&](int x, int y) { return pixels[(std::size_t(y) * whole.x + x) * Image::kChannels + 3]; };
-  const auto isClearRow = [&](int y) {
-    for (int x = 0; x < whole.x; ++x) {
-      if (alphaAt(x, y) != 0) return false;
-    }
-    return true;
-  };
-  int top = 0;
-  while (top < whole.y && isClearRow(top)) ++top;
-  if (top == whole.y) return {Vec2(0), Vec2(1)};
-  int bottom = whole.y;
-  while (isClearRow(bottom - 1)) --bottom;
-  int left = whole.x;
-  int right = 0;
-  for (int y = top; y < bottom; ++y) {
-    int x = 0;
-    while (x < left && alphaAt(x, y) == 0) ++x;
-    left = x;
-    x = whole.x;
-    while (x > right && alphaAt(x - 1, y) == 0) --x;
-    right = x;
-  }
-  // Rows run from the top.
-  return {Vec2(left, whole.y - bottom) / Vec2(whole), Vec2(right, whole.y - top) / Vec2(whole)};
-}
-
-/// The rows at the bottom of a picture that have its bottom left pixel's colour all across, as a fraction of its
-/// height.
-float PlainBottomOf(std::span<const std::uint8_t> pixels, glm::ivec2 whole) {
-  const std::size_t rowBytes = std::size_t(whole.x) * Image::kChannels;
-  const std::uint8_t* first = &pixels[(whole.y - 1) * rowBytes];
-  const auto isPlainRow = [&](int y) {
-    const std::uint8_t* row = &pixels[y * rowBytes];
-    for (std::size_t at = 0; at < rowBytes; at += Image::kChannels) {
-      if (std::memcmp(row + at, first, Image::kChannels) != 0) return false;
-    }
-    return true;
-  };
-  int top = whole.y;
-  while (top > 0 && isPlainRow(top - 1)) --top;
-  return static_cast<float>(whole.y - top) / static_cast<float>(whole.y);
 }
 
 }  // namespace
@@ -117,40 +73,75 @@ const Sprite::Looks& Sprite::Examined() const {
 }
 
 Sprite::Looks Sprite::Examine() const {
-  Looks found;
-  if (texture->PixelFormat() == Texture::Format::Rgba) {
-    texture->Look([&](std::span<const std::uint8_t> pixels) { found = Examine(pixels); });
-  }
-  return found;
-}
-
-Sprite::Looks Sprite::Examine(std::span<const std::uint8_t> pixels) const {
-  Looks found;
-  if (pixels.empty()) return found;
-  found.opaque = true;
-  for (std::size_t at = 3; found.opaque && at < pixels.size(); at += Image::kChannels) {
-    found.opaque = pixels[at] == 255;
-  }
+  if (texture->PixelFormat() != Texture::Format::Rgba) return {};
   const glm::ivec2 whole(texture->Width(), texture->Height());
-  if (!found.opaque) found.visible = VisiblePart(pixels, whole);
-  if (found.opaque) {
-    found.plainBottom = PlainBottomOf(pixels, whole);
-    const std::uint8_t* corner = &pixels[std::size_t(whole.y - 1) * whole.x * Image::kChannels];
-    found.bottomColor = Color::Bytes(corner[0], corner[1], corner[2], corner[3]);
-  }
-
   const glm::ivec2 from(Vec2(border.left, border.top) * pixelsPerUnit);
   const glm::ivec2 to = whole - glm::ivec2(Vec2(border.right, border.bottom) * pixelsPerUnit);
-  if (from.x < 0 || from.y < 0 || from.x >= to.x || from.y >= to.y || to.x > whole.x || to.y > whole.y) return found;
-  const auto pixelAt = [&](int x, int y) { return &pixels[(std::size_t(y) * whole.x + x) * Image::kChannels]; };
-  const std::uint8_t* first = pixelAt(from.x, from.y);
-  for (int y = from.y; y < to.y; ++y) {
-    for (int x = from.x; x < to.x; ++x) {
-      if (std::memcmp(pixelAt(x, y), first, Image::kChannels) != 0) return found;
+  const bool hasCenter =
+      from.x >= 0 && from.y >= 0 && from.x < to.x && from.y < to.y && to.x <= whole.x && to.y <= whole.y;
+  // Gathered a row at a time, from the top, so that the picture need never be whole in memory.
+  struct Survey {
+    int rows = 0;
+    bool opaque = true;
+    /// The first and last rows that are not clear all across, and the columns between which all else is clear.
+    int top = -1, bottom = 0, left = 0, right = 0;
+    /// Rows at the bottom so far that are all one colour, `plain`.
+    int plainRows = 0;
+    std::array<std::uint8_t, Image::kChannels> plain{};
+    std::array<std::uint8_t, Image::kChannels> corner{};
+    bool centerPlain = true;
+    std::array<std::uint8_t, Image::kChannels> center{};
+  } survey;
+  survey.left = whole.x;
+  texture->Look([&](int y, std::span<const std::uint8_t> row) {
+    if (y == 0) {
+      survey = Survey{};
+      survey.left = whole.x;
     }
+    survey.rows = y + 1;
+    const auto pixelAt = [&](int x) { return &row[std::size_t(x) * Image::kChannels]; };
+    int first = 0;
+    while (first < whole.x && pixelAt(first)[3] == 0) ++first;
+    if (first < whole.x) {
+      int last = whole.x;
+      while (pixelAt(last - 1)[3] == 0) --last;
+      if (survey.top < 0) survey.top = y;
+      survey.bottom = y + 1;
+      survey.left = std::min(survey.left, first);
+      survey.right = std::max(survey.right, last);
+    }
+    for (int x = 0; x < whole.x && survey.opaque; ++x) survey.opaque = pixelAt(x)[3] == 255;
+    // Plain rows only count in an opaque picture.
+    bool same = survey.opaque;
+    for (int x = 1; x < whole.x && same; ++x) same = std::memcmp(pixelAt(x), pixelAt(0), Image::kChannels) == 0;
+    std::copy_n(pixelAt(0), Image::kChannels, survey.corner.begin());
+    const bool continues = survey.plainRows > 0 && std::ranges::equal(survey.corner, survey.plain);
+    survey.plainRows = !same ? 0 : continues ? survey.plainRows + 1 : 1;
+    survey.plain = survey.corner;
+    if (!hasCenter || y < from.y || y >= to.y) return;
+    if (y == from.y) std::copy_n(pixelAt(from.x), Image::kChannels, survey.center.begin());
+    for (int x = from.x; x < to.x && survey.centerPlain; ++x) {
+      survey.centerPlain = std::memcmp(pixelAt(x), survey.center.data(), Image::kChannels) == 0;
+    }
+  });
+
+  Looks found;
+  if (survey.rows == 0) return found;
+  found.opaque = survey.opaque;
+  if (!found.opaque && survey.top >= 0) {
+    // Rows run from the top.
+    found.visible = {Vec2(survey.left, whole.y - survey.bottom) / Vec2(whole),
+                     Vec2(survey.right, whole.y - survey.top) / Vec2(whole)};
   }
-  found.plainCenter = first[3] == 255;
-  found.centerColor = Vec4(first[0], first[1], first[2], first[3]) / 255.0f;
+  if (found.opaque) {
+    found.plainBottom = static_cast<float>(survey.plainRows) / static_cast<float>(whole.y);
+    found.bottomColor = Color::Bytes(survey.corner[0], survey.corner[1], survey.corner[2], survey.corner[3]);
+  }
+  if (hasCenter && survey.centerPlain) {
+    const auto& first = survey.center;
+    found.plainCenter = first[3] == 255;
+    found.centerColor = Vec4(first[0], first[1], first[2], first[3]) / 255.0f;
+  }
   return found;
 }
 
@@ -195,7 +186,9 @@ SpritePtr Sprite::FromPng(std::string png, std::string name) {
   const auto [width, height] = Image::ReadSize(png, name);
   auto texture = std::make_shared<Texture>(
       width, height,
-      [png = std::make_shared<const std::string>(std::move(png)), name] { return Image::DecodePng(*png, name); },
+      [png = std::make_shared<const std::string>(std::move(png)), name](const Image::RowTaker& take) {
+        Image::DecodePngRows(*png, name, take);
+      },
       ShownDetail(kPixelsPerUnit), TextureOptions{.mipmaps = true});
   return std::make_shared<Sprite>(std::move(texture), std::move(name), Insets{}, kPixelsPerUnit);
 }

@@ -72,7 +72,6 @@ class Sprite {
   /// A picture from a file is read when this is first asked, most often when it is first drawn.
   const Looks& Examined() const;
   Looks Examine() const;
-  Looks Examine(std::span<const std::uint8_t> pixels) const;
 
   std::shared_ptr<Texture> texture;
   std::string name;

@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "engine/assets/Image.h"
 #include "engine/host/OffscreenContext.h"
 #include "engine/render/Camera.h"
@@ -135,9 +137,9 @@ TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   EXPECT_LE(stats.drawCalls, 4);
 }
 
-/// 900 x 900 of detail in every channel, so that any resampling shows; opaque unless `seeThrough`.
-Image BusyPicture(bool seeThrough) {
-  Image busy(900, 900);
+/// Detail in every channel, so that any resampling shows; opaque unless `seeThrough`.
+Image BusyPicture(bool seeThrough, glm::ivec2 size = {900, 900}) {
+  Image busy(size.x, size.y);
   for (int y = 0; y < busy.height; ++y) {
     for (int x = 0; x < busy.width; ++x) {
       std::uint8_t* pixel = busy.At(x, y);
@@ -213,6 +215,108 @@ TEST_F(DrawTest, ALargePictureIsSentNoLargerThanItIsShownAndLooksTheSame) {
   EXPECT_EQ(reads, 2);
   Draw();
   EXPECT_EQ(reads, 2);
+}
+
+/// A texture whose GPU copy can be read back.
+class SentTexture : public Texture {
+ public:
+  using Texture::Texture;
+
+  Image Sent(glm::ivec2 size) const {
+    Bind();
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpuTexture.Name(), 0);
+    Image sent(size.x, size.y);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, sent.pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return sent;
+  }
+};
+
+/// The GPU's copy made as it was from the whole picture: premultiplied, halved while a mipmap would be no smaller,
+/// then resampled the way bilinear filtering samples it at each pixel's centre.
+Image SentFromTheWhole(Image whole, glm::ivec2 size, bool mipmaps) {
+  for (std::size_t at = 0; at < whole.pixels.size(); at += Image::kChannels) {
+    for (std::size_t i = at; i < at + 3; ++i) {
+      whole.pixels[i] = static_cast<std::uint8_t>((whole.pixels[i] * whole.pixels[at + 3] + 127) / 255);
+    }
+  }
+  while (mipmaps && whole.width / 2 >= size.x && whole.height / 2 >= size.y) {
+    Image half(whole.width / 2, whole.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+      for (int x = 0; x < half.width; ++x) {
+        for (int c = 0; c < Image::kChannels; ++c) {
+          half.At(x, y)[c] =
+              static_cast<std::uint8_t>((whole.At(2 * x, 2 * y)[c] + whole.At(2 * x + 1, 2 * y)[c] +
+                                         whole.At(2 * x, 2 * y + 1)[c] + whole.At(2 * x + 1, 2 * y + 1)[c] + 2) /
+                                        4);
+        }
+      }
+    }
+    whole = std::move(half);
+  }
+  if (whole.width == size.x && whole.height == size.y) return whole;
+  struct Tap {
+    int from, next, weight;
+  };
+  const auto tap = [](int i, int source, int target) {
+    const float step = static_cast<float>(source) / static_cast<float>(target);
+    const float at = std::max((static_cast<float>(i) + 0.5f) * step - 0.5f, 0.0f);
+    const int from = std::min(static_cast<int>(at), source - 1);
+    return Tap{from, std::min(from + 1, source - 1), static_cast<int>(std::lround((at - from) * 256))};
+  };
+  Image sent(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Tap row = tap(y, whole.height, size.y);
+    for (int x = 0; x < size.x; ++x) {
+      const Tap column = tap(x, whole.width, size.x);
+      for (int c = 0; c < Image::kChannels; ++c) {
+        const auto mix = [&](int line) {
+          return whole.At(column.from, line)[c] * (256 - column.weight) +
+                 whole.At(column.next, line)[c] * column.weight;
+        };
+        sent.At(x, y)[c] = static_cast<std::uint8_t>(
+            (mix(row.from) * (256 - row.weight) + mix(row.next) * row.weight + (1 << 15)) >> 16);
+      }
+    }
+  }
+  return sent;
+}
+
+TEST_F(DrawTest, ALargePictureReadARowAtATimeReachesTheGpuAsIfResampledWhole) {
+  struct Case {
+    glm::ivec2 picture;
+    float texelsPerPixel;
+    bool mipmaps;
+    glm::ivec2 sent;
+  };
+  const Case cases[] = {
+      {{900, 900}, 900 / 540.0f, false, {540, 540}},
+      // Odd sides, and a tall narrow one.
+      {{901, 703}, 1.5f, false, {601, 469}},
+      {{130, 2100}, 1.3f, false, {100, 1615}},
+      // Halved once, dropping an odd row and column, and then resampled.
+      {{1801, 1203}, 3, true, {600, 401}},
+      // Halved twice and no more.
+      {{900, 900}, 4, true, {225, 225}},
+  };
+  for (const Case& each : cases) {
+    const Image whole = BusyPicture(true, each.picture);
+    const auto texture = std::make_shared<SentTexture>(
+        whole.width, whole.height,
+        [&whole](const Image::RowTaker& take) {
+          for (int y = 0; y < whole.height; ++y) {
+            take(std::span(whole.At(0, y), static_cast<std::size_t>(whole.width) * Image::kChannels));
+          }
+        },
+        [&each] { return each.texelsPerPixel; }, TextureOptions{.mipmaps = each.mipmaps});
+    const Image sent = texture->Sent(each.sent);
+    EXPECT_TRUE(sent == SentFromTheWhole(whole, each.sent, each.mipmaps)) << each.picture.x << "x" << each.picture.y;
+  }
 }
 
 TEST_F(DrawTest, ALargePictureRestsWhileHiddenAndComesBackTheSameWithoutBeingReadAgain) {
