@@ -492,10 +492,11 @@ void Texture::SendReadAgain() const {
   staleFrom = staleTo = 0;
 }
 
-void Texture::Rest() const {
-  // A small picture costs little to keep, and one with mipmaps would have to read back each level.
-  const bool worth = sent.x * sent.y >= kResampledPixels && !mipmapped;
-  if (!readAgain || format != Format::Rgba || !gpuTexture.Exists() || !worth || !rested.empty()) return;
+std::size_t Texture::Rest() const {
+  // A small picture costs little to keep, unless there are many of them.
+  constexpr int kRestedPixels = 256 * 256;
+  const bool worth = options.restsThoughSmall || sent.x * sent.y >= kRestedPixels;
+  if (!readAgain || format != Format::Rgba || !gpuTexture.Exists() || !worth || !rested.empty()) return 0;
   GLint reading = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
   GLuint framebuffer = 0;
@@ -506,6 +507,7 @@ void Texture::Rest() const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
   glDeleteFramebuffers(1, &framebuffer);
   if (!rested.empty()) gpuTexture.Release();
+  return static_cast<std::size_t>(sent.x) * sent.y * Image::kChannels;
 }
 
 bool Texture::OnlyFirstLevelShown() const {

@@ -24,6 +24,8 @@ struct TextureOptions {
   bool repeat = false;
   /// For pictures that are drawn at less than half their size.
   bool mipmaps = false;
+  /// One of many small pictures, such as a list's portraits: it rests too (see Rest), and so do its mipmaps.
+  bool restsThoughSmall = false;
 };
 
 /// A picture to draw with, kept in memory and sent to the GPU when first drawn. Rows run from the top, and so does v.
@@ -83,8 +85,11 @@ class Texture {
   void Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes);
 
   /// For a large picture that is not shown for a while, such as a hidden screen's background: the GPU's copy is read
-  /// back and kept deflated, a fraction of its size, and sent again when next bound, without reading the file.
-  void Rest() const;
+  /// back and kept deflated, a fraction of its size, and sent again when next bound, without reading the file. Its
+  /// mipmaps are made again from the first level, as they were made when it was first sent. Gives the bytes read back:
+  /// none if it did not rest.
+  std::size_t Rest() const;
+  bool IsResting() const { return !rested.empty(); }
 
   /// For drawing code, before Bind: it is drawn where a screen pixel spans this many of its pixels.
   void DrawnAt(float texelsPerPixel) const {

@@ -189,7 +189,7 @@ SpritePtr Sprite::FromPng(std::string png, std::string name) {
       [png = std::make_shared<const std::string>(std::move(png)), name](const Image::RowTaker& take) {
         Image::DecodePngRows(*png, name, take);
       },
-      ShownDetail(kPixelsPerUnit), TextureOptions{.mipmaps = true});
+      ShownDetail(kPixelsPerUnit), TextureOptions{.mipmaps = true, .restsThoughSmall = true});
   return std::make_shared<Sprite>(std::move(texture), std::move(name), Insets{}, kPixelsPerUnit);
 }
 

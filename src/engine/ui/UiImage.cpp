@@ -1,15 +1,56 @@
 #include "engine/ui/UiImage.h"
 
+#include <deque>
+#include <unordered_map>
+
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/Painter.h"
 
 namespace Pelmar::Engine {
+namespace {
 
-void UiImage::OnDisable() {
-  // Shared, it may still be shown elsewhere, and would be sent again at once.
-  if (!sprite || sprite.use_count() > 1) return;
-  const std::shared_ptr<Texture>& texture = sprite->GetTexture();
-  if (texture && texture.use_count() == 1) texture->Rest();
+/// How many enabled images show each picture. Each of them holds the picture, so none of these is gone.
+std::unordered_map<const Texture*, int>& Showing() {
+  static auto* showing = new std::unordered_map<const Texture*, int>();
+  return *showing;
+}
+
+/// The pictures that the last image to show them no longer shows, oldest first.
+std::deque<std::weak_ptr<Texture>>& Unshown() {
+  static auto* unshown = new std::deque<std::weak_ptr<Texture>>();
+  return *unshown;
+}
+
+/// A rest reads the picture back and deflates it, a millisecond for each 100 KiB or so: a screen full of pictures rests
+/// over a few frames.
+constexpr std::size_t kRestedBytesPerFrame = 512 << 10;
+
+}  // namespace
+
+UiImage::~UiImage() { Show(nullptr); }
+
+void UiImage::OnEnable() { Show(sprite ? sprite->GetTexture() : nullptr); }
+
+void UiImage::OnDisable() { Show(nullptr); }
+
+void UiImage::Show(std::shared_ptr<Texture> texture) {
+  if (texture == shown) return;
+  if (shown && --Showing()[shown.get()] == 0) {
+    Showing().erase(shown.get());
+    Unshown().push_back(shown);
+  }
+  shown = std::move(texture);
+  if (shown) ++Showing()[shown.get()];
+}
+
+void UiImage::RestUnshown() {
+  // A list that hides its rows and shows them again within a frame, as a list being filled anew does, keeps them.
+  for (std::size_t rested = 0; rested < kRestedBytesPerFrame && !Unshown().empty();) {
+    const std::shared_ptr<Texture> texture = Unshown().front().lock();
+    Unshown().pop_front();
+    if (!texture || Showing().contains(texture.get())) continue;
+    rested += texture->Rest();
+  }
 }
 
 void UiImage::SetNativeSize() {
@@ -28,6 +69,9 @@ float UiImage::AlphaAt(Vec2 local, const Rect& box) const {
 }
 
 void UiImage::Paint(Painter& painter, const Rect& box) {
+  // The sprite may have changed since the image was enabled.
+  const Texture* drawn = sprite ? sprite->GetTexture().get() : nullptr;
+  if (drawn != shown.get()) Show(sprite ? sprite->GetTexture() : nullptr);
   painter.DrawSprite(sprite.get(), PictureBox(box), color, borderScale, fillMethod, fillAmount);
 }
 

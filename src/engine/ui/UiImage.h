@@ -10,6 +10,7 @@ namespace Pelmar::Engine {
 class UiImage : public Graphic {
  public:
   explicit UiImage(SpritePtr picture = nullptr) : sprite(std::move(picture)) {}
+  ~UiImage() override;
 
   /// Gives the rectangle the sprite's own size.
   void SetNativeSize();
@@ -22,8 +23,12 @@ class UiImage : public Graphic {
   bool IsOpaque() override;
   std::optional<Color> FloorColor() override;
   std::optional<LayoutSize> Measure(int axis) override;
-  /// A large picture that only this image shows rests while the image is hidden.
+  void OnEnable() override;
+  /// Once no enabled image shows a picture, it rests (see Texture::Rest) before the next drawing, unless one shows it
+  /// again by then.
   void OnDisable() override;
+  /// Rests the pictures that no enabled image shows any longer. Once a frame, before drawing.
+  static void RestUnshown();
 
   SpritePtr sprite;
   /// Fits the sprite into the rectangle instead of stretching it.
@@ -36,8 +41,12 @@ class UiImage : public Graphic {
   float alphaHitThreshold = 0;
 
  private:
+  /// Counts this image among those that show `texture`, and no longer among those that show the last one.
+  void Show(std::shared_ptr<Texture> texture);
   Rect PictureBox(const Rect& box) const;
   float AlphaAt(Vec2 local, const Rect& box) const;
+
+  std::shared_ptr<Texture> shown;
 };
 
 }  // namespace Pelmar::Engine

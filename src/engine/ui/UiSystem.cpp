@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/draw/UiRenderer.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -24,7 +25,10 @@ CanvasPainter& UiSystem::Renderer() { return *renderer; }
 
 void UiSystem::Run(Phase phase) {
   if (phase == Phase::Input) router.Route(input, *this);
-  if (phase == Phase::Layout) LayOut();
+  if (phase == Phase::Layout) {
+    LayOut();
+    UiImage::RestUnshown();
+  }
 }
 
 void UiSystem::LayOut() {

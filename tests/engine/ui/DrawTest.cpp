@@ -319,22 +319,45 @@ TEST_F(DrawTest, ALargePictureReadARowAtATimeReachesTheGpuAsIfResampledWhole) {
   }
 }
 
-TEST_F(DrawTest, ALargePictureRestsWhileHiddenAndComesBackTheSameWithoutBeingReadAgain) {
+TEST_F(DrawTest, APictureRestsOnceNoImageShowsItAndComesBackTheSameWithoutBeingReadAgain) {
   const Image busy = BusyPicture(true);
-  int reads = 0;
-  GameObject& shown = Node(root, {300, 300}, Vec2(540));
-  // Only the image holds it, as a screen's background is held.
-  shown.Add<UiImage>().sprite = Sprite::FromTexture(CountingReads(busy, reads, [] { return 900 / 540.0f; }));
-  Draw();
-  const Image before = picture;
-  for (int round = 0; round < 2; ++round) {
-    shown.SetActive(false);
+  struct Case {
+    const char* what;
+    TextureOptions options;
+    float side;
+  };
+  // A background that two screens show; one of many portraits in a list, drawn from its mipmaps.
+  for (const Case& c : {Case{"background", {}, 540}, {"portrait", {.mipmaps = true, .restsThoughSmall = true}, 130}}) {
+    int reads = 0;
+    const TexturePtr texture = CountingReads(busy, reads, [] { return 900 / 540.0f; }, c.options);
+    const SpritePtr sprite = Sprite::FromTexture(texture);
+    GameObject& first = Node(root, {300, 300}, Vec2(c.side));
+    GameObject& second = Node(root, {300, 300}, Vec2(c.side));
+    for (GameObject* shown : {&first, &second}) shown->Add<UiImage>().sprite = sprite;
     Draw();
-    shown.SetActive(true);
-    Draw();
-    EXPECT_EQ(picture.pixels, before.pixels);
+    const Image before = picture;
+    for (int round = 0; round < 2; ++round) {
+      first.SetActive(false);
+      Draw();
+      EXPECT_FALSE(texture->IsResting()) << c.what;
+      // Hidden and shown again within a frame, as a list filled anew is, it stays.
+      second.SetActive(false);
+      second.SetActive(true);
+      Draw();
+      EXPECT_FALSE(texture->IsResting()) << c.what;
+      second.SetActive(false);
+      Draw();
+      EXPECT_TRUE(texture->IsResting()) << c.what;
+      first.SetActive(true);
+      second.SetActive(true);
+      Draw();
+      EXPECT_EQ(picture.pixels, before.pixels) << c.what;
+    }
+    EXPECT_EQ(reads, 1) << c.what;
+    Destroy(first);
+    Destroy(second);
+    Frames();
   }
-  EXPECT_EQ(reads, 1);
 }
 
 TEST(SpriteCache, KeepsSmallPicturesAndLetsLargeOnesGoWhenNothingHoldsThem) {

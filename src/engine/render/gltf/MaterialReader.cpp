@@ -24,8 +24,12 @@ TexturePtr ReadTexture(const tinygltf::Model& file, const tinygltf::Texture& tex
   const tinygltf::Sampler sampler = texture.sampler < 0 ? tinygltf::Sampler() : ItemAt(file.samplers, texture.sampler);
   const bool smooth = sampler.magFilter != TINYGLTF_TEXTURE_FILTER_NEAREST;
   const bool repeat = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
-  return Texture::FromPng(std::string(BytesOf(file, ItemAt(file.images, texture.source))), "its picture",
-                          TextureOptions{.smooth = smooth, .repeat = repeat});
+  // Decoded when first drawn: a model that is loaded is not always shown.
+  auto png = std::make_shared<const std::string>(BytesOf(file, ItemAt(file.images, texture.source)));
+  const auto [width, height] = Image::ReadSize(*png, "its picture");
+  return std::make_shared<Texture>(
+      width, height, [png] { return Image::DecodePng(*png, "its picture"); }, std::function<float()>(),
+      TextureOptions{.smooth = smooth, .repeat = repeat});
 }
 
 Shading ShadingOf(const tinygltf::Material& source) {
