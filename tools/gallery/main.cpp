@@ -143,7 +143,7 @@ Engine::Image Draw(void (*page)(GameObject&)) {
   for (int frame = 0; frame < 30; ++frame) world.Frame(1.0 / 60, false);
   Engine::Gl::Framebuffer target;
   target.Begin(kPageWidth, kPageHeight, 0);
-  Engine::UiSystem::Get().Renderer().DrawOverlay(Engine::Screen::Pixels());
+  Engine::UiSystem::Get().Renderer().DrawOverlay(Engine::Screen::Pixels(), std::nullopt);
   target.Resolve();
   return target.Read();
 }

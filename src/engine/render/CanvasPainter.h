@@ -43,8 +43,9 @@ class CanvasPainter {
   virtual BackdropCover CoverOf(const Camera& /*camera*/, Vec2 /*pixels*/) { return {}; }
   /// A camera's canvases, over its picture of the world, be that on the screen or in a texture.
   virtual DrawStats DrawInFront(const Camera& camera, Vec2 pixels) = 0;
-  /// The canvases without a camera, on the screen, after all cameras.
-  virtual DrawStats DrawOverlay(Vec2 pixels) = 0;
+  /// The canvases without a camera, on the screen, after all cameras. With `bare`, no camera drew on the screen: it is
+  /// to show that colour wherever the canvases leave it uncovered, and its depth is to be cleared.
+  virtual DrawStats DrawOverlay(Vec2 pixels, std::optional<Color> bare) = 0;
   /// Draws once with each shader, into a scrap target.
   virtual void WarmUp(Vec2 /*pixels*/) {}
 };

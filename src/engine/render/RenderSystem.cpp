@@ -154,21 +154,29 @@ void RenderSystem::DrawCamera(const Camera& camera, const Output& output) {
   if (texture) texture->EndDrawing();
 }
 
-void RenderSystem::DrawCameras(const std::vector<const Camera*>& ordered, const Output& output) {
+bool RenderSystem::DrawCameras(const std::vector<const Camera*>& ordered, const Output& output, bool overlayFollows) {
   stats = {};
   const auto first = std::ranges::find_if(ordered, [](const Camera* camera) { return !camera->targetTexture; });
-  if (first == ordered.end() || !ClearsColor(**first)) {
+  const bool bare = first == ordered.end() && overlayFollows;
+  if (!bare && (first == ordered.end() || !ClearsColor(**first))) {
     output.screen.Begin(output.width, output.height, output.quality.samples);
     ClearTo(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* camera : ordered) DrawCamera(*camera, output);
+  return bare;
 }
 
 void RenderSystem::DrawScreen(const Output& output) {
-  DrawCameras(CamerasInOrder(), output);
+  const bool bare = DrawCameras(CamerasInOrder(), output, true);
   output.screen.Begin(output.width, output.height, output.quality.samples);
+  // The interface may hide the whole screen, and then a clear would be wasted.
+  const std::optional<Color> clear = bare ? std::optional(Color::Black()) : std::nullopt;
   glDisable(GL_DEPTH_TEST);
-  if (canvases) stats += canvases->DrawOverlay(Vec2(output.width, output.height));
+  if (canvases) {
+    stats += canvases->DrawOverlay(Vec2(output.width, output.height), clear);
+  } else if (clear) {
+    ClearTo(*clear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 }
 
 void RenderSystem::Draw() {
@@ -204,7 +212,7 @@ Image RenderSystem::Capture(const Camera& last) {
   }
   ordered.push_back(&last);
   // Recordings do this many times a second, so it takes the game's own quality.
-  DrawCameras(ordered, {scrap, pixels.x, pixels.y, CurrentQuality()});
+  DrawCameras(ordered, {scrap, pixels.x, pixels.y, CurrentQuality()}, false);
   return last.targetTexture ? last.targetTexture->Read() : scrap.Read();
 }
 

@@ -66,7 +66,8 @@ class RenderSystem : public System {
   WorldPainter& Painter();
   std::vector<const Camera*> CamerasInOrder() const;
   View ViewOf(const Camera& camera, Vec2 pixels) const;
-  void DrawCameras(const std::vector<const Camera*>& ordered, const Output& output);
+  /// Returns whether the screen is still bare: only when `overlayFollows`, which clears it itself if need be.
+  bool DrawCameras(const std::vector<const Camera*>& ordered, const Output& output, bool overlayFollows);
   void DrawCamera(const Camera& camera, const Output& output);
   void DrawScreen(const Output& output);
   void Notify(bool drawn);

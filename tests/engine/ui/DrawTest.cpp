@@ -98,6 +98,16 @@ TEST_F(DrawTest, ACameraClearsItsColourUnlessItsBackdropHidesItAll) {
   }
 }
 
+TEST_F(DrawTest, AScreenWithoutCamerasIsClearedUnlessTheInterfaceHidesItAll) {
+  UiImage& backdrop = *root.Child(0).Get<UiImage>();
+  // As above: white left behind shows where a clear was skipped wrongly.
+  for (const auto& [alpha, green] : {std::pair(1.0f, 255), {0.5f, 127}, {0.0f, 0}}) {
+    backdrop.color = {1, 1, 1, alpha};
+    Draw();
+    EXPECT_NEAR(Green(400, 700), green, 2) << alpha;
+  }
+}
+
 TEST_F(DrawTest, ABackdropLeavesItsPlainBottomToTheClear) {
   Camera& camera = GameObject::Create().Add<Camera>();
   camera.clear = Camera::Clear::Color;

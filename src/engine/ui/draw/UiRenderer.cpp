@@ -1,5 +1,7 @@
 #include "engine/ui/draw/UiRenderer.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -13,6 +15,18 @@ namespace {
 
 /// Outlines, shadows and overflowing text reach a little beyond their rectangle.
 constexpr float kOverhang = 100;
+
+/// The interface is scaled to the target's width: a target of another shape may show more than the screen holds.
+bool FitsScreen(Vec2 pixels) {
+  const Vec2 screen = Screen::Size();
+  return std::abs(screen.y * pixels.x / screen.x - pixels.y) <= 0.5f;
+}
+
+void Clear(Color color) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
 }  // namespace
 
@@ -47,9 +61,7 @@ BackdropCover UiRenderer::CoverOf(const Camera& camera, Vec2 pixels) {
 }
 
 BackdropCover UiRenderer::CoverOf(const DisplayList& list, const Camera& camera, Vec2 pixels) {
-  const Vec2 screen = Screen::Size();
-  // The interface is scaled to the target's width: a target of another shape may show more than the screen holds.
-  if (camera.clear != Camera::Clear::Color || std::abs(screen.y * pixels.x / screen.x - pixels.y) > 0.5f) return {};
+  if (camera.clear != Camera::Clear::Color || !FitsScreen(pixels)) return {};
   const std::optional<std::size_t> backdrop = list.Backdrop();
   if (!backdrop) return {};
   const DisplayList::Entry& entry = list.Entries()[*backdrop];
@@ -57,15 +69,21 @@ BackdropCover UiRenderer::CoverOf(const DisplayList& list, const Camera& camera,
   return {.hides = true, .floor = entry.graphic->FloorColor()};
 }
 
-DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels) {
+DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare) {
   const std::vector<Canvas*> roots = RootsOf(layer, camera);
-  if (roots.empty()) return {};
+  if (roots.empty()) {
+    if (bare) Clear(*bare);
+    return {};
+  }
 
   const Vec2 screen = Screen::Size();
   const DisplayList list(roots, screen);
+  const std::optional<std::size_t> backdrop = list.Backdrop();
+  // Without a GPU, clearing a frame costs about as much as drawing a plain picture over all of it.
+  if (bare && !(backdrop && FitsScreen(pixels))) Clear(*bare);
   glyphs.Trim();
   triangles.Clear();
-  const std::size_t first = list.Backdrop().value_or(0);
+  const std::size_t first = backdrop.value_or(0);
   // The camera has cleared to the backdrop's floor.
   const std::optional<Color> floor =
       layer == CanvasLayer::Behind && camera ? CoverOf(list, *camera, pixels).floor : std::nullopt;

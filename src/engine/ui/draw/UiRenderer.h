@@ -23,13 +23,15 @@ class UiRenderer : public CanvasPainter {
   DrawStats DrawInFront(const Camera& camera, Vec2 pixels) override {
     return Draw(CanvasLayer::InFront, &camera, pixels);
   }
-  DrawStats DrawOverlay(Vec2 pixels) override { return Draw(CanvasLayer::Overlay, nullptr, pixels); }
+  DrawStats DrawOverlay(Vec2 pixels, std::optional<Color> bare) override {
+    return Draw(CanvasLayer::Overlay, nullptr, pixels, bare);
+  }
   void WarmUp(Vec2 pixels) override;
 
  private:
   std::vector<Canvas*> RootsOf(CanvasLayer layer, const Camera* camera) const;
   static BackdropCover CoverOf(const DisplayList& list, const Camera& camera, Vec2 pixels);
-  DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels);
+  DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare = std::nullopt);
 
   const UiSystem& ui;
   GlyphAtlas glyphs;
