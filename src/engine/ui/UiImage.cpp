@@ -21,9 +21,9 @@ std::deque<std::weak_ptr<Texture>>& Unshown() {
   return *unshown;
 }
 
-/// A rest reads the picture back and deflates it, a millisecond for each 100 KiB or so: a screen full of pictures rests
-/// over a few frames.
-constexpr std::size_t kRestedBytesPerFrame = 512 << 10;
+/// A rest reads the picture back and deflates it, a millisecond for each 100 KiB or so: a screen's pictures rest over a
+/// few frames, a large one alone.
+constexpr std::size_t kRestedBytesPerFrame = 256 << 10;
 
 }  // namespace
 
