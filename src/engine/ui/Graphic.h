@@ -25,6 +25,8 @@ class Graphic : public UiComponent {
   virtual bool IsOpaque() { return false; }
   /// The one colour of its bottom rows, all the way across, which it may leave out when told that they hold it already.
   virtual std::optional<Color> FloorColor() { return std::nullopt; }
+  /// The part of the target, in pixels, that it covers with opaque pixels all the way across: a band along its bottom.
+  virtual std::optional<Rect> OpaqueBand(const Painter& /*painter*/, const Rect& /*box*/) { return std::nullopt; }
 
   Color color{1, 1, 1, 1};
   /// Whether touches hit it, even when it is transparent.

@@ -85,8 +85,9 @@ Sprite::Looks Sprite::Examine() const {
     bool opaque = true;
     /// The first and last rows that are not clear all across, and the columns between which all else is clear.
     int top = -1, bottom = 0, left = 0, right = 0;
-    /// Rows at the bottom so far that are all one colour, `plain`.
+    /// Rows at the bottom so far that are all one colour, `plain`, and that are opaque all across.
     int plainRows = 0;
+    int opaqueRows = 0;
     std::array<std::uint8_t, Image::kChannels> plain{};
     std::array<std::uint8_t, Image::kChannels> corner{};
     bool centerPlain = true;
@@ -110,7 +111,10 @@ Sprite::Looks Sprite::Examine() const {
       survey.left = std::min(survey.left, first);
       survey.right = std::max(survey.right, last);
     }
-    for (int x = 0; x < whole.x && survey.opaque; ++x) survey.opaque = pixelAt(x)[3] == 255;
+    bool opaqueRow = true;
+    for (int x = 0; x < whole.x && opaqueRow; ++x) opaqueRow = pixelAt(x)[3] == 255;
+    survey.opaque = survey.opaque && opaqueRow;
+    survey.opaqueRows = opaqueRow ? survey.opaqueRows + 1 : 0;
     // Plain rows only count in an opaque picture.
     bool same = survey.opaque;
     for (int x = 1; x < whole.x && same; ++x) same = std::memcmp(pixelAt(x), pixelAt(0), Image::kChannels) == 0;
@@ -128,6 +132,7 @@ Sprite::Looks Sprite::Examine() const {
   Looks found;
   if (survey.rows == 0) return found;
   found.opaque = survey.opaque;
+  found.opaqueBottom = static_cast<float>(survey.opaqueRows) / static_cast<float>(whole.y);
   if (!found.opaque && survey.top >= 0) {
     // Rows run from the top.
     found.visible = {Vec2(survey.left, whole.y - survey.bottom) / Vec2(whole),

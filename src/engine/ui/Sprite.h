@@ -58,6 +58,8 @@ class Sprite {
   /// How much of an opaque picture, as a fraction of its height from the bottom, is one plain colour all across.
   float PlainBottom() const { return Examined().plainBottom; }
   Color BottomColor() const { return Examined().bottomColor; }
+  /// How much of the picture, as a fraction of its height from the bottom, lets nothing through all across.
+  float OpaqueBottom() const { return Examined().opaqueBottom; }
 
  private:
   struct Looks {
@@ -67,6 +69,7 @@ class Sprite {
     Rect visible{Vec2(0), Vec2(1)};
     float plainBottom = 0;
     Color bottomColor;
+    float opaqueBottom = 0;
   };
 
   /// A picture from a file is read when this is first asked, most often when it is first drawn.

@@ -96,6 +96,11 @@ std::optional<Color> UiImage::FloorColor() {
   return sprite->BottomColor();
 }
 
+std::optional<Rect> UiImage::OpaqueBand(const Painter& painter, const Rect& box) {
+  if (color.a < 1 || fillAmount < 1 || !sprite || preserveAspect) return std::nullopt;
+  return painter.OpaqueBand(*sprite, box, borderScale);
+}
+
 std::optional<LayoutSize> UiImage::Measure(int axis) {
   if (!sprite) return std::nullopt;
   return LayoutSize{.preferred = sprite->Size()[axis]};

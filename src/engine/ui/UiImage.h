@@ -22,6 +22,7 @@ class UiImage : public Graphic {
   bool IsOpaqueAt(Vec2 local, const Rect& box) override;
   bool IsOpaque() override;
   std::optional<Color> FloorColor() override;
+  std::optional<Rect> OpaqueBand(const Painter& painter, const Rect& box) override;
   std::optional<LayoutSize> Measure(int axis) override;
   void OnEnable() override;
   /// Once no enabled image shows a picture, it rests (see Texture::Rest) before the next drawing, unless one shows it

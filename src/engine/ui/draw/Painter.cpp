@@ -46,7 +46,8 @@ Painter::Painter(DrawList& target, GlyphAtlas& glyphs, float pixelsPerUnit, cons
       alpha(setting.alpha),
       brightness(setting.brightness),
       grey(setting.grey),
-      floor(setting.floor) {}
+      floor(setting.floor),
+      covered(setting.covered) {}
 
 Vec4 Painter::Tint(Color color) const {
   const Vec3 rgb = Vec3(color.r, color.g, color.b) * brightness;
@@ -106,6 +107,39 @@ SpriteShape::Cell Painter::AboveFloor(const Sprite& sprite, const Cell& whole, C
   return {{whole.box.At(from), whole.box.max}, {whole.uv.At(from), whole.uv.max}, whole.isCenter};
 }
 
+std::optional<Rect> Painter::OpaqueBand(const Sprite& sprite, const Rect& box, float borderScale) const {
+  const SpriteShape shape(sprite, box, borderScale);
+  if (sprite.OpaqueBottom() <= 0 || shape.Cells().size() != 1 || !placement.IsUpright()) return std::nullopt;
+  const Cell& whole = shape.Cells()[0];
+  const std::optional<Vec2> margin = SampledMargin(sprite, whole);
+  if (whole.uv != kWholePicture || !margin || sprite.OpaqueBottom() - margin->y <= 0) return std::nullopt;
+  const Rect band = placement.BoundsOf({whole.box.min, whole.box.At({1, sprite.OpaqueBottom() - margin->y})});
+  return band.Intersection(clip);
+}
+
+/// Rows that later pictures cover would be drawn for nothing. The cut lies inside the cover, so that every pixel
+/// that shows is drawn as before.
+std::optional<SpriteShape::Cell> Painter::AboveCover(const Cell& whole) const {
+  if (covered.empty() || !placement.IsUpright()) return whole;
+  const float bottom = placement.ToScreen(whole.box.min).y;
+  const float top = placement.ToScreen(whole.box.max).y;
+  if (!(top > bottom)) return whole;
+  float shown = bottom;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Rect& band : covered) {
+      if (band.min.y <= shown && std::floor(band.max.y) > shown) {
+        shown = std::floor(band.max.y);
+        grew = true;
+      }
+    }
+  }
+  if (shown <= bottom) return whole;
+  if (shown >= top) return std::nullopt;
+  const Vec2 from(0, (shown - bottom) / (top - bottom));
+  return Cell{{whole.box.At(from), whole.box.max}, {whole.uv.At(from), whole.uv.max}, whole.isCenter};
+}
+
 void Painter::AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint) {
   const auto corner = [&](float x, float y) {
     const Vec2 place(x > 0 ? cell.box.max.x : cell.box.min.x, y > 0 ? cell.box.max.y : cell.box.min.y);
@@ -138,7 +172,10 @@ void Painter::DrawSprite(const Sprite* sprite, const Rect& box, Color color, flo
   if (!sprite) return draw({box}, nullptr);
   const SpriteShape shape(*sprite, box, borderScale);
   if (shape.Cells().size() == 1 && amount >= 1) {
-    return draw(AboveFloor(*sprite, WithoutClearMargins(*sprite, shape.Cells()[0]), color), sprite);
+    const std::optional<Cell> shown =
+        AboveCover(AboveFloor(*sprite, WithoutClearMargins(*sprite, shape.Cells()[0]), color));
+    if (shown) draw(*shown, sprite);
+    return;
   }
   for (const Cell& cell : shape.Cells()) draw(cell, sprite);
 }

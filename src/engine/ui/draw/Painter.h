@@ -27,6 +27,9 @@ class Painter {
     /// What the target already holds under the graphic: a picture whose bottom rows are this one colour leaves them
     /// out.
     std::optional<Color> floor;
+    /// Rows of the target, in pixels, that graphics drawn later cover all the way across: a picture leaves out what
+    /// of its bottom they hide.
+    std::span<const Rect> covered;
   };
 
   Painter(DrawList& target, GlyphAtlas& glyphs, float pixelsPerUnit, const Setting& setting);
@@ -37,6 +40,9 @@ class Painter {
   /// Without a sprite it draws the plain colour.
   void DrawSprite(const Sprite* sprite, const Rect& box, Color color, float borderScale = 1,
                   FillMethod fill = FillMethod::FromLeft, float amount = 1);
+  /// In pixels, the band along the bottom of the sprite spread over `box` that is opaque all across, and that the
+  /// target shows as it is: the clip and the sampling at its edge taken away.
+  std::optional<Rect> OpaqueBand(const Sprite& sprite, const Rect& box, float borderScale = 1) const;
   /// Colours the parts of `within` where the sprite, spread over `box`, is clear.
   void DrawAround(const Sprite& sprite, const Rect& box, const Rect& within, Color color, float borderScale);
   void DrawText(const TextLayout& layout, const TextStyle& style, Vec2 topLeft, Color color);
@@ -57,6 +63,8 @@ class Painter {
   /// Tells the texture how much of its detail the cell shows.
   void NoteDetail(const Texture& texture, const Cell& cell) const;
   Cell AboveFloor(const Sprite& sprite, const Cell& whole, Color color) const;
+  /// Empty when the cell is hidden whole.
+  std::optional<Cell> AboveCover(const Cell& whole) const;
   void AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint);
   void AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint);
   void DrawGlyphs(const TextLayout& layout, const TextPass& pass);
@@ -71,6 +79,7 @@ class Painter {
   float brightness;
   bool grey;
   std::optional<Color> floor;
+  std::span<const Rect> covered;
 };
 
 }  // namespace Pelmar::Engine

@@ -69,6 +69,27 @@ BackdropCover UiRenderer::CoverOf(const DisplayList& list, const Camera& camera,
   return {.hides = true, .floor = entry.graphic->FloorColor()};
 }
 
+/// A backdrop stacks pictures as wide as the screen, each hiding the bottom of those behind it. Gathers into `covers`,
+/// from the last entry back, the bands that hide rows all the way across: an entry is covered by as many of the first
+/// of them as its count says.
+std::vector<std::size_t> UiRenderer::Covers(const DisplayList& list, std::size_t first, CanvasLayer layer,
+                                            Vec2 pixels) {
+  const auto entries = list.Entries().subspan(first);
+  covers.clear();
+  std::vector<std::size_t> counts(entries.size(), 0);
+  if (layer != CanvasLayer::Behind) return counts;
+  const float density = pixels.x / Screen::Size().x;
+  for (std::size_t index = entries.size(); index-- > 0;) {
+    counts[index] = covers.size();
+    const auto& [graphic, state, placement, box, depth] = entries[index];
+    if (state.alpha < 1) continue;
+    const Painter painter(triangles, glyphs, density, {placement, state.clip});
+    const std::optional<Rect> band = graphic->OpaqueBand(painter, box);
+    if (band && band->min.x <= 0 && band->max.x >= pixels.x && band->max.y > band->min.y) covers.push_back(*band);
+  }
+  return counts;
+}
+
 DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare) {
   const std::vector<Canvas*> roots = RootsOf(layer, camera);
   if (roots.empty()) {
@@ -87,13 +108,14 @@ DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels,
   // The camera has cleared to the backdrop's floor.
   const std::optional<Color> floor =
       layer == CanvasLayer::Behind && camera ? CoverOf(list, *camera, pixels).floor : std::nullopt;
+  const std::vector<std::size_t> coveredBy = Covers(list, first, layer, pixels);
   for (std::size_t index = first; index < list.Entries().size(); ++index) {
     const auto& [graphic, state, placement, box, depth] = list.Entries()[index];
     const Rect bounds = placement.BoundsOf({box.min - kOverhang, box.max + kOverhang});
     if (state.alpha <= 0 || bounds.Intersection(state.clip).IsEmpty()) continue;
-    Painter painter(
-        triangles, glyphs, pixels.x / screen.x,
-        {placement, state.clip, state.alpha, state.brightness, state.grey, index == first ? floor : std::nullopt});
+    Painter painter(triangles, glyphs, pixels.x / screen.x,
+                    {placement, state.clip, state.alpha, state.brightness, state.grey,
+                     index == first ? floor : std::nullopt, std::span(covers).first(coveredBy[index - first])});
     graphic->Paint(painter, box);
   }
   if (triangles.Batches().empty()) return {};

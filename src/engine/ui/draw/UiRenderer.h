@@ -32,11 +32,13 @@ class UiRenderer : public CanvasPainter {
   std::vector<Canvas*> RootsOf(CanvasLayer layer, const Camera* camera) const;
   static BackdropCover CoverOf(const DisplayList& list, const Camera& camera, Vec2 pixels);
   DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare = std::nullopt);
+  std::vector<std::size_t> Covers(const DisplayList& list, std::size_t first, CanvasLayer layer, Vec2 pixels);
 
   const UiSystem& ui;
   GlyphAtlas glyphs;
   DrawList triangles;
   DrawListRenderer gl;
+  std::vector<Rect> covers;
 };
 
 }  // namespace Pelmar::Engine
