@@ -139,6 +139,41 @@ TEST_F(DrawTest, ABackdropLeavesItsPlainBottomToTheClear) {
   }
 }
 
+TEST_F(DrawTest, ABackdropLayerLeavesOutOnlyWhatAWideOpaqueBandLaterHides) {
+  Camera& camera = GameObject::Create().Add<Camera>();
+  camera.clear = Camera::Clear::Color;
+  camera.backgroundColor = {0, 0, 1, 1};
+  root.Get<Canvas>()->layer = CanvasLayer::Behind;
+  root.Get<Canvas>()->camera = camera;
+  root.Child(0).SetActive(false);
+  const auto layer = [&](Vec2 center, Vec2 size, int clearRows, int channel) -> UiImage& {
+    Image image(64, 64);
+    for (int y = clearRows; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) image.At(x, y)[channel] = image.At(x, y)[3] = 255;
+    }
+    UiImage& picture = Node(root, center, size).Add<UiImage>();
+    picture.sprite = Sprite::FromImage(std::move(image));
+    return picture;
+  };
+  layer({375, 400}, {750, 400}, 0, 0);
+  UiImage& band = layer({375, 300}, {750, 200}, 32, 1);
+  // Red behind, green in front along the bottom; nowhere the clear's blue.
+  for (const float width : {750.0f, 300.0f}) {
+    band.Rectangle().SetSize({width, 200});
+    Draw();
+    for (const int x : {100, 400}) {
+      for (int y = 202; y < 598; ++y) {
+        const std::uint8_t* pixel = picture.At(x, picture.height - 1 - y);
+        EXPECT_EQ(pixel[2], 0) << width << " " << x << " " << y;
+        EXPECT_EQ(pixel[0] + pixel[1], 255) << width << " " << x << " " << y;
+      }
+    }
+    EXPECT_EQ(Green(400, 250), 255);
+    EXPECT_EQ(Green(400, 350), 0);
+    EXPECT_EQ(Green(100, 250), width > 700 ? 255 : 0);
+  }
+}
+
 TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   for (int i = 0; i < 10; ++i) {
     AddButton(root, {375, 100 + 120 * i}, "Buy").Object().Get<UiImage>()->sprite = Sprite::Get("ui/button_green");
