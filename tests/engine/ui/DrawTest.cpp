@@ -366,41 +366,54 @@ TEST_F(DrawTest, ALargePictureReadARowAtATimeReachesTheGpuAsIfResampledWhole) {
 
 TEST_F(DrawTest, APictureRestsOnceNoImageShowsItAndComesBackTheSameWithoutBeingReadAgain) {
   const Image busy = BusyPicture(true);
+  Image small(200, 200);
+  for (int y = 0; y < small.height; ++y) std::copy_n(busy.At(0, y), small.width * Image::kChannels, small.At(0, y));
   struct Case {
     const char* what;
+    const Image& picture;
     TextureOptions options;
     float side;
+    bool rests;
   };
-  // A background that two screens show; one of many portraits in a list, drawn from its mipmaps.
-  for (const Case& c : {Case{"background", {}, 540}, {"portrait", {.mipmaps = true, .restsThoughSmall = true}, 130}}) {
+  // A background; one of a list's many portraits, drawn from its mipmaps; a small icon, which costs little to keep.
+  const TextureOptions portrait{.mipmaps = true, .restsThoughSmall = true};
+  for (const Case& c : {Case{"background", busy, {}, 540, true},
+                        {"portrait", small, portrait, 50, true},
+                        {"icon", small, {.mipmaps = true}, 50, false}}) {
     int reads = 0;
-    const TexturePtr texture = CountingReads(busy, reads, [] { return 900 / 540.0f; }, c.options);
+    const TexturePtr texture = CountingReads(c.picture, reads, [&c] { return c.picture.width / c.side; }, c.options);
     const SpritePtr sprite = Sprite::FromTexture(texture);
-    GameObject& first = Node(root, {300, 300}, Vec2(c.side));
-    GameObject& second = Node(root, {300, 300}, Vec2(c.side));
-    for (GameObject* shown : {&first, &second}) shown->Add<UiImage>().sprite = sprite;
+    GameObject& inView = Node(root, {300, 300}, Vec2(c.side));
+    // Out of view, as a list's far rows are, it still shows the picture.
+    GameObject& outOfView = Node(root, {-2000, 300}, Vec2(c.side));
+    for (GameObject* shown : {&inView, &outOfView}) {
+      // As a template sets it: before the image wakes.
+      shown->SetActive(false);
+      shown->Add<UiImage>().sprite = sprite;
+      shown->SetActive(true);
+    }
     Draw();
     const Image before = picture;
     for (int round = 0; round < 2; ++round) {
-      first.SetActive(false);
+      inView.SetActive(false);
       Draw();
       EXPECT_FALSE(texture->IsResting()) << c.what;
       // Hidden and shown again within a frame, as a list filled anew is, it stays.
-      second.SetActive(false);
-      second.SetActive(true);
+      outOfView.SetActive(false);
+      outOfView.SetActive(true);
       Draw();
       EXPECT_FALSE(texture->IsResting()) << c.what;
-      second.SetActive(false);
+      outOfView.SetActive(false);
       Draw();
-      EXPECT_TRUE(texture->IsResting()) << c.what;
-      first.SetActive(true);
-      second.SetActive(true);
+      EXPECT_EQ(texture->IsResting(), c.rests) << c.what;
+      inView.SetActive(true);
+      outOfView.SetActive(true);
       Draw();
       EXPECT_EQ(picture.pixels, before.pixels) << c.what;
     }
     EXPECT_EQ(reads, 1) << c.what;
-    Destroy(first);
-    Destroy(second);
+    Destroy(inView);
+    Destroy(outOfView);
     Frames();
   }
 }
