@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Owner.h"
@@ -120,9 +121,15 @@ class GameObject final : public Referable, public Transform {
   friend class Transform;
   using Caster = void* (*)(Component*);
 
-  template <class T>
-  static void* Cast(Component* component) {
-    return dynamic_cast<T*>(component);
+  // `Base` only puts off the look into a component's type until Component is complete.
+  template <class T, class Base = Component>
+  static void* Cast(Base* component) {
+    // Nothing derives from a final class, so its exact type settles it, at a fraction of the cost of a search.
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
   }
 
   GameObject(std::string objectName, GameObject* above);

@@ -8,7 +8,7 @@ class Camera;
 
 /// The root of an interface tree; it fills the screen. Inside another canvas it keeps its own rectangle and only sets
 /// the order. Disabling it hides everything below it.
-class Canvas : public UiComponent {
+class Canvas final : public UiComponent {
  public:
   explicit Canvas(int order = 0) : sortOrder(order) {}
 

@@ -5,7 +5,7 @@
 namespace Pelmar::Engine {
 
 /// Overrules what its object would ask of a layout group.
-class LayoutElement : public UiComponent {
+class LayoutElement final : public UiComponent {
  public:
   std::optional<float> minWidth, minHeight;
   std::optional<float> preferredWidth, preferredHeight;
