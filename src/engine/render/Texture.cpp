@@ -6,8 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/assets/AssetSource.h"
 #include "engine/core/Log.h"
@@ -243,7 +249,102 @@ Image::RowReader RowsOf(std::function<Image()> read) {
   };
 }
 
+/// Makes the rows that `rows` gives into a GPU copy of `size` after `halvings`, premultiplied, showing each to
+/// `examine` and `learnt`, if given, on the way. Throws if the rows are not those of a picture of size `whole`.
+Image FitRows(const Image::RowReader& rows, glm::ivec2 whole, int halvings, glm::ivec2 size,
+              const Texture::Examiner& examine, AlphaPlane* learnt) {
+  Fitting fitting(whole, halvings, size);
+  const std::size_t rowBytes = static_cast<std::size_t>(whole.x) * Image::kChannels;
+  std::vector<std::uint8_t> premultiplied(rowBytes);
+  int y = 0;
+  rows([&](std::span<const std::uint8_t> row) {
+    if (y >= whole.y || row.size() != rowBytes) throw std::runtime_error("it changed its size");
+    if (learnt) learnt->AddRow(row);
+    if (examine) examine(y, row);
+    std::ranges::copy(row, premultiplied.begin());
+    Premultiply(premultiplied);
+    fitting.Take(premultiplied);
+    ++y;
+  });
+  if (y != whole.y) throw std::runtime_error("it changed its size");
+  if (learnt) learnt->Finish();
+  return fitting.Result();
+}
+
+/// The thread that reads pictures ahead, one after another, so that no more than one is ever being read.
+class AheadReader {
+ public:
+  static AheadReader& Get() {
+    static AheadReader reader;
+    return reader;
+  }
+  AheadReader(const AheadReader&) = delete;
+  ~AheadReader() {
+    {
+      const std::lock_guard lock(mutex);
+      stopping = true;
+    }
+    wake.notify_all();
+    if (thread.joinable()) thread.join();
+  }
+
+  void Add(std::function<void()> read) {
+    const std::lock_guard lock(mutex);
+    if (!thread.joinable()) thread = std::thread([this] { Run(); });
+    waiting.push_back(std::move(read));
+    wake.notify_one();
+  }
+
+ private:
+  AheadReader() = default;
+
+  void Run() {
+    for (;;) {
+      std::function<void()> read;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [this] { return stopping || !waiting.empty(); });
+        if (stopping) return;
+        read = std::move(waiting.front());
+        waiting.pop_front();
+      }
+      read();
+    }
+  }
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::deque<std::function<void()>> waiting;
+  bool stopping = false;
+  std::thread thread;
+};
+
+/// Frames drawn so far, for letting go of what was read ahead and never asked for.
+int framesDrawn = 0;
+/// A picture read ahead holds its GPU copy this many frames at most, waiting to be shown.
+constexpr int kReadAheadFrames = 120;
+
 }  // namespace
+
+struct Texture::ReadingAhead {
+  Image::RowReader rows;
+  Examiner examine;
+  glm::ivec2 whole;
+  glm::ivec2 size;
+  int halvings = 0;
+  int begun = 0;
+  std::promise<void> finished;
+  std::shared_future<void> done = finished.get_future().share();
+  // From the other thread, once `done`.
+  bool read = false;
+  Image forGpu;
+  AlphaPlane alphas;
+};
+
+std::vector<std::weak_ptr<Texture::ReadingAhead>>& Texture::WaitingAhead() {
+  static auto* waiting = new std::vector<std::weak_ptr<ReadingAhead>>();
+  return *waiting;
+}
 
 Texture::Texture(Image image, TextureOptions textureOptions)
     : width(image.width), height(image.height), options(textureOptions), pixels(std::move(image.pixels)) {}
@@ -307,6 +408,7 @@ float Texture::AlphaAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width || y >= height) return 0;
   const std::size_t at = static_cast<std::size_t>(y) * width + x;
   if (!pixels.empty()) return pixels[(at + 1) * BytesPerPixel() - 1] / 255.0f;
+  if (IsUnread()) FinishReadAhead();
   if (IsUnread()) Look([](int, std::span<const std::uint8_t>) {});
   return alphas.At(x, y) / 255.0f;
 }
@@ -317,7 +419,10 @@ void Texture::Look(const std::function<void(int, std::span<const std::uint8_t>)>
     for (int y = 0; y < height && !pixels.empty(); ++y) examine(y, std::span(pixels).subspan(y * rowBytes, rowBytes));
     return;
   }
-  Image picture = ReadForGpu(examine);
+  KeepForGpu(ReadForGpu(examine));
+}
+
+void Texture::KeepForGpu(Image picture) const {
   std::vector<const Texture*>& lookers = Lookers();
   if (forGpu.Empty()) lookers.push_back(this);
   // Kept as the GPU will have it, often a fraction of the whole.
@@ -336,6 +441,64 @@ void Texture::Look(const std::function<void(int, std::span<const std::uint8_t>)>
 
 void Texture::LetGoOfLooks() {
   for (const Texture* texture : std::exchange(Lookers(), {})) texture->forGpu = Image();
+  ++framesDrawn;
+  std::erase_if(WaitingAhead(), [](const std::weak_ptr<ReadingAhead>& waiting) {
+    const std::shared_ptr<ReadingAhead> job = waiting.lock();
+    if (!job) return true;
+    if (framesDrawn - job->begun < kReadAheadFrames) return false;
+    // Not shown after all: what it learnt stays, but not the GPU copy it would have had.
+    if (job->done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    job->forGpu = Image();
+    return true;
+  });
+}
+
+void Texture::ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Examiner>> pictures) {
+  std::vector<std::shared_ptr<ReadingAhead>> jobs;
+  for (auto& [texture, examine] : pictures) {
+    if (!texture || !texture->IsUnread() || texture->ahead || texture->format != Format::Rgba) continue;
+    auto job = std::make_shared<ReadingAhead>();
+    job->rows = texture->readAgain;
+    job->examine = std::move(examine);
+    job->whole = {texture->width, texture->height};
+    job->size = texture->SentSize();
+    job->halvings = texture->Halvings(job->size);
+    job->begun = framesDrawn;
+    texture->ahead = job;
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.empty()) return;
+  for (const std::shared_ptr<ReadingAhead>& job : jobs) {
+    WaitingAhead().push_back(job);
+    AheadReader::Get().Add([job] {
+      try {
+        AlphaPlane learnt(job->whole.x);
+        job->forGpu = FitRows(job->rows, job->whole, job->halvings, job->size, job->examine, &learnt);
+        job->alphas = std::move(learnt);
+        job->read = true;
+      } catch (const std::exception&) {
+        // Read again when needed, which logs why it fails.
+      }
+      job->rows = nullptr;
+      job->examine = nullptr;
+      job->finished.set_value();
+    });
+  }
+}
+
+bool Texture::FinishReadAhead() const {
+  if (!ahead) return readAhead;
+  const std::shared_ptr<ReadingAhead> job = std::exchange(ahead, nullptr);
+  job->done.wait();
+  if (!job->read) return readAhead;
+  readAhead = true;
+  if (!alphasKnown) {
+    alphas = std::move(job->alphas);
+    alphasKnown = true;
+  }
+  if (!job->forGpu.Empty() && job->size == SentSize()) KeepForGpu(std::move(job->forGpu));
+  job->forGpu = Image();
+  return true;
 }
 
 void Texture::Update(int x, int y, int columns, int rows, std::span<const std::uint8_t> bytes) {
@@ -405,35 +568,27 @@ void Texture::BindStorage() const {
   staleTo = pixels.empty() ? 0 : height;
 }
 
-Image Texture::ReadForGpu(const std::function<void(int, std::span<const std::uint8_t>)>& examine) const {
-  const glm::ivec2 size = SentSize();
+int Texture::Halvings(glm::ivec2 size) const {
   int halvings = 0;
   for (glm::ivec2 level(width, height);
        options.mipmaps && level.x / 2 >= size.x && level.y / 2 >= size.y && level.x > 1 && level.y > 1; level /= 2) {
     ++halvings;
   }
+  return halvings;
+}
+
+Image Texture::ReadForGpu(const Examiner& examine) const {
+  const glm::ivec2 size = SentSize();
+  const int halvings = Halvings(size);
   const std::size_t rowBytes = static_cast<std::size_t>(width) * Image::kChannels;
   const auto fit = [&](const Image::RowReader& rows) {
-    Fitting fitting({width, height}, halvings, size);
     AlphaPlane learnt(width);
-    std::vector<std::uint8_t> premultiplied(rowBytes);
-    int y = 0;
-    rows([&](std::span<const std::uint8_t> row) {
-      if (y >= height || row.size() != rowBytes) throw std::runtime_error("it changed its size");
-      if (!alphasKnown) learnt.AddRow(row);
-      if (examine) examine(y, row);
-      std::ranges::copy(row, premultiplied.begin());
-      Premultiply(premultiplied);
-      fitting.Take(premultiplied);
-      ++y;
-    });
-    if (y != height) throw std::runtime_error("it changed its size");
+    Image picture = FitRows(rows, {width, height}, halvings, size, examine, alphasKnown ? nullptr : &learnt);
     if (!alphasKnown) {
-      learnt.Finish();
       alphas = std::move(learnt);
       alphasKnown = true;
     }
-    return fitting.Result();
+    return picture;
   };
   if (!pixels.empty()) {
     const std::vector<std::uint8_t> whole = std::exchange(pixels, {});
@@ -466,6 +621,7 @@ Image Texture::Fitted(Image whole) const {
 }
 
 void Texture::SendReadAgain() const {
+  FinishReadAhead();
   Image picture;
   if (!rested.empty()) {
     if (sent == SentSize()) picture = Inflated(std::exchange(rested, {}), sent);

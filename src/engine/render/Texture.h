@@ -65,6 +65,15 @@ class Texture {
   void Look(const std::function<void(int row, std::span<const std::uint8_t> pixels)>& examine) const;
   /// Lets go of the pictures that Look() read and that were not sent to the GPU since. Once a frame.
   static void LetGoOfLooks();
+  using Examiner = std::function<void(int row, std::span<const std::uint8_t> pixels)>;
+  /// For pictures about to be shown, such as those of a screen that opens in a moment: each unread one is read on
+  /// another thread, one after another, as Look() would read it, and shows its rows to its examiner there. Whatever
+  /// needs one of them then waits for it, if it isn't read yet.
+  static void ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Examiner>> pictures);
+  /// Waits for ReadAhead(), if it has this picture, and keeps what it read as Look() would. True once a ReadAhead()
+  /// has shown the whole picture to its examiner.
+  bool FinishReadAhead() const;
+  bool IsReadingAhead() const { return ahead != nullptr; }
   /// It can be read, and hasn't been yet.
   bool IsUnread() const { return readAgain && !alphasKnown && pixels.empty(); }
   /// The picture, read again if need be. Empty for an Alpha texture.
@@ -114,7 +123,11 @@ class Texture {
   void SendReadAgain() const;
   /// The picture's rows, from memory or read, shown to `examine` (which may be empty) and made into the GPU's copy,
   /// premultiplied and as large as SentSize(). A clear picture, with the failure logged, when it can't be read.
-  Image ReadForGpu(const std::function<void(int, std::span<const std::uint8_t>)>& examine) const;
+  Image ReadForGpu(const Examiner& examine) const;
+  /// How many times the picture is halved on its way to a GPU copy of `size`.
+  int Halvings(glm::ivec2 size) const;
+  /// Kept, as Look() keeps what it reads, until it is sent or LetGoOfLooks().
+  void KeepForGpu(Image picture) const;
   void LearnAlphas(std::span<const std::uint8_t> straight) const;
   /// The size of the GPU's copy of a picture read again.
   glm::ivec2 SentSize() const;
@@ -144,6 +157,11 @@ class Texture {
   mutable bool alphasKnown = false;
   /// Read by Look(), premultiplied and as large as the GPU's copy will be.
   mutable Image forGpu;
+  struct ReadingAhead;
+  /// What was read ahead and not yet asked for. Never destroyed, as Lookers() isn't.
+  static std::vector<std::weak_ptr<ReadingAhead>>& WaitingAhead();
+  mutable std::shared_ptr<ReadingAhead> ahead;
+  mutable bool readAhead = false;
   /// The GPU's copy, deflated, while it rests; of the size `sent`.
   mutable std::vector<std::uint8_t> rested;
   mutable int staleFrom = 0;

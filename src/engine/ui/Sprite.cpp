@@ -58,29 +58,71 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
 
 }  // namespace
 
-Sprite::Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float perUnit)
-    : texture(std::move(picture)),
-      name(std::move(spriteName)),
-      border(sliceBorder),
-      pixelsPerUnit(perUnit),
-      size(Vec2(texture->Width(), texture->Height()) / perUnit) {
-  if (!texture->IsUnread()) looks = Examine();
-}
+/// What the looks are gathered from, a row at a time from the top, so that the picture need never be whole in memory.
+class Sprite::Survey {
+ public:
+  Survey(glm::ivec2 size, glm::ivec2 centerFrom, glm::ivec2 centerTo)
+      : whole(size),
+        from(centerFrom),
+        to(centerTo),
+        hasCenter(from.x >= 0 && from.y >= 0 && from.x < to.x && from.y < to.y && to.x <= whole.x && to.y <= whole.y) {}
 
-const Sprite::Looks& Sprite::Examined() const {
-  if (!looks) looks = Examine();
-  return *looks;
-}
+  void Take(int y, std::span<const std::uint8_t> row) {
+    if (y == 0) found = Found{.left = whole.x};
+    found.rows = y + 1;
+    const auto pixelAt = [&](int x) { return &row[std::size_t(x) * Image::kChannels]; };
+    int first = 0;
+    while (first < whole.x && pixelAt(first)[3] == 0) ++first;
+    if (first < whole.x) {
+      int last = whole.x;
+      while (pixelAt(last - 1)[3] == 0) --last;
+      if (found.top < 0) found.top = y;
+      found.bottom = y + 1;
+      found.left = std::min(found.left, first);
+      found.right = std::max(found.right, last);
+    }
+    bool opaqueRow = true;
+    for (int x = 0; x < whole.x && opaqueRow; ++x) opaqueRow = pixelAt(x)[3] == 255;
+    found.opaque = found.opaque && opaqueRow;
+    found.opaqueRows = opaqueRow ? found.opaqueRows + 1 : 0;
+    // Plain rows only count in an opaque picture.
+    bool same = found.opaque;
+    for (int x = 1; x < whole.x && same; ++x) same = std::memcmp(pixelAt(x), pixelAt(0), Image::kChannels) == 0;
+    std::copy_n(pixelAt(0), Image::kChannels, found.corner.begin());
+    const bool continues = found.plainRows > 0 && std::ranges::equal(found.corner, found.plain);
+    found.plainRows = !same ? 0 : continues ? found.plainRows + 1 : 1;
+    found.plain = found.corner;
+    if (!hasCenter || y < from.y || y >= to.y) return;
+    if (y == from.y) std::copy_n(pixelAt(from.x), Image::kChannels, found.center.begin());
+    for (int x = from.x; x < to.x && found.centerPlain; ++x) {
+      found.centerPlain = std::memcmp(pixelAt(x), found.center.data(), Image::kChannels) == 0;
+    }
+  }
 
-Sprite::Looks Sprite::Examine() const {
-  if (texture->PixelFormat() != Texture::Format::Rgba) return {};
-  const glm::ivec2 whole(texture->Width(), texture->Height());
-  const glm::ivec2 from(Vec2(border.left, border.top) * pixelsPerUnit);
-  const glm::ivec2 to = whole - glm::ivec2(Vec2(border.right, border.bottom) * pixelsPerUnit);
-  const bool hasCenter =
-      from.x >= 0 && from.y >= 0 && from.x < to.x && from.y < to.y && to.x <= whole.x && to.y <= whole.y;
-  // Gathered a row at a time, from the top, so that the picture need never be whole in memory.
-  struct Survey {
+  Looks Result() const {
+    Looks result;
+    if (found.rows == 0) return result;
+    result.opaque = found.opaque;
+    result.opaqueBottom = static_cast<float>(found.opaqueRows) / static_cast<float>(whole.y);
+    if (!result.opaque && found.top >= 0) {
+      // Rows run from the top.
+      result.visible = {Vec2(found.left, whole.y - found.bottom) / Vec2(whole),
+                        Vec2(found.right, whole.y - found.top) / Vec2(whole)};
+    }
+    if (result.opaque) {
+      result.plainBottom = static_cast<float>(found.plainRows) / static_cast<float>(whole.y);
+      result.bottomColor = Color::Bytes(found.corner[0], found.corner[1], found.corner[2], found.corner[3]);
+    }
+    if (hasCenter && found.centerPlain) {
+      const auto& first = found.center;
+      result.plainCenter = first[3] == 255;
+      result.centerColor = Vec4(first[0], first[1], first[2], first[3]) / 255.0f;
+    }
+    return result;
+  }
+
+ private:
+  struct Found {
     int rows = 0;
     bool opaque = true;
     /// The first and last rows that are not clear all across, and the columns between which all else is clear.
@@ -92,62 +134,60 @@ Sprite::Looks Sprite::Examine() const {
     std::array<std::uint8_t, Image::kChannels> corner{};
     bool centerPlain = true;
     std::array<std::uint8_t, Image::kChannels> center{};
-  } survey;
-  survey.left = whole.x;
-  texture->Look([&](int y, std::span<const std::uint8_t> row) {
-    if (y == 0) {
-      survey = Survey{};
-      survey.left = whole.x;
-    }
-    survey.rows = y + 1;
-    const auto pixelAt = [&](int x) { return &row[std::size_t(x) * Image::kChannels]; };
-    int first = 0;
-    while (first < whole.x && pixelAt(first)[3] == 0) ++first;
-    if (first < whole.x) {
-      int last = whole.x;
-      while (pixelAt(last - 1)[3] == 0) --last;
-      if (survey.top < 0) survey.top = y;
-      survey.bottom = y + 1;
-      survey.left = std::min(survey.left, first);
-      survey.right = std::max(survey.right, last);
-    }
-    bool opaqueRow = true;
-    for (int x = 0; x < whole.x && opaqueRow; ++x) opaqueRow = pixelAt(x)[3] == 255;
-    survey.opaque = survey.opaque && opaqueRow;
-    survey.opaqueRows = opaqueRow ? survey.opaqueRows + 1 : 0;
-    // Plain rows only count in an opaque picture.
-    bool same = survey.opaque;
-    for (int x = 1; x < whole.x && same; ++x) same = std::memcmp(pixelAt(x), pixelAt(0), Image::kChannels) == 0;
-    std::copy_n(pixelAt(0), Image::kChannels, survey.corner.begin());
-    const bool continues = survey.plainRows > 0 && std::ranges::equal(survey.corner, survey.plain);
-    survey.plainRows = !same ? 0 : continues ? survey.plainRows + 1 : 1;
-    survey.plain = survey.corner;
-    if (!hasCenter || y < from.y || y >= to.y) return;
-    if (y == from.y) std::copy_n(pixelAt(from.x), Image::kChannels, survey.center.begin());
-    for (int x = from.x; x < to.x && survey.centerPlain; ++x) {
-      survey.centerPlain = std::memcmp(pixelAt(x), survey.center.data(), Image::kChannels) == 0;
-    }
-  });
+  };
 
-  Looks found;
-  if (survey.rows == 0) return found;
-  found.opaque = survey.opaque;
-  found.opaqueBottom = static_cast<float>(survey.opaqueRows) / static_cast<float>(whole.y);
-  if (!found.opaque && survey.top >= 0) {
-    // Rows run from the top.
-    found.visible = {Vec2(survey.left, whole.y - survey.bottom) / Vec2(whole),
-                     Vec2(survey.right, whole.y - survey.top) / Vec2(whole)};
+  glm::ivec2 whole;
+  /// The part inside the border.
+  glm::ivec2 from;
+  glm::ivec2 to;
+  bool hasCenter;
+  Found found;
+};
+
+Sprite::Sprite(std::shared_ptr<Texture> picture, std::string spriteName, Insets sliceBorder, float perUnit)
+    : texture(std::move(picture)),
+      name(std::move(spriteName)),
+      border(sliceBorder),
+      pixelsPerUnit(perUnit),
+      size(Vec2(texture->Width(), texture->Height()) / perUnit) {
+  if (!texture->IsUnread()) looks = Examine();
+}
+
+const Sprite::Looks& Sprite::Examined() const {
+  if (!looks && readingAhead && texture->FinishReadAhead()) looks = readingAhead->Result();
+  readingAhead = nullptr;
+  if (!looks) looks = Examine();
+  return *looks;
+}
+
+std::shared_ptr<Sprite::Survey> Sprite::NewSurvey() const {
+  const glm::ivec2 whole(texture->Width(), texture->Height());
+  const glm::ivec2 from(Vec2(border.left, border.top) * pixelsPerUnit);
+  const glm::ivec2 to = whole - glm::ivec2(Vec2(border.right, border.bottom) * pixelsPerUnit);
+  return std::make_shared<Survey>(whole, from, to);
+}
+
+Sprite::Looks Sprite::Examine() const {
+  if (texture->PixelFormat() != Texture::Format::Rgba) return {};
+  const std::shared_ptr<Survey> survey = NewSurvey();
+  texture->Look([&survey](int y, std::span<const std::uint8_t> row) { survey->Take(y, row); });
+  return survey->Result();
+}
+
+void Sprite::ReadAhead(const std::vector<SpritePtr>& sprites) {
+  std::vector<std::pair<std::shared_ptr<const Texture>, Texture::Examiner>> pictures;
+  for (const SpritePtr& sprite : sprites) {
+    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    if (!texture || sprite->looks || sprite->readingAhead || !texture->IsUnread() || texture->IsReadingAhead() ||
+        texture->PixelFormat() != Texture::Format::Rgba) {
+      continue;
+    }
+    auto survey = sprite->NewSurvey();
+    sprite->readingAhead = survey;
+    pictures.emplace_back(sprite->texture,
+                          [survey](int y, std::span<const std::uint8_t> row) { survey->Take(y, row); });
   }
-  if (found.opaque) {
-    found.plainBottom = static_cast<float>(survey.plainRows) / static_cast<float>(whole.y);
-    found.bottomColor = Color::Bytes(survey.corner[0], survey.corner[1], survey.corner[2], survey.corner[3]);
-  }
-  if (hasCenter && survey.centerPlain) {
-    const auto& first = survey.center;
-    found.plainCenter = first[3] == 255;
-    found.centerColor = Vec4(first[0], first[1], first[2], first[3]) / 255.0f;
-  }
-  return found;
+  Texture::ReadAhead(std::move(pictures));
 }
 
 SpritePtr Sprite::Find(std::string_view name) {

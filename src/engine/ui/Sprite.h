@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -39,6 +40,9 @@ class Sprite {
   /// AssetError, which mentions `name`, unless the bytes begin as a PNG file does; a picture damaged beyond that is
   /// logged when it is first needed, and shows as clear.
   static SpritePtr FromPng(std::string png, std::string name);
+  /// For pictures about to be shown, such as those of a screen that opens in a moment: those not read yet are read on
+  /// another thread, one after another, and whatever needs one of them then waits for it if it isn't read yet.
+  static void ReadAhead(const std::vector<SpritePtr>& sprites);
   /// For render textures too.
   static SpritePtr FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
 
@@ -74,6 +78,8 @@ class Sprite {
 
   /// A picture from a file is read when this is first asked, most often when it is first drawn.
   const Looks& Examined() const;
+  class Survey;
+  std::shared_ptr<Survey> NewSurvey() const;
   Looks Examine() const;
 
   std::shared_ptr<Texture> texture;
@@ -82,6 +88,8 @@ class Sprite {
   float pixelsPerUnit;
   Vec2 size;
   mutable std::optional<Looks> looks;
+  /// Filled by ReadAhead() on another thread, until Examined() takes it.
+  mutable std::shared_ptr<Survey> readingAhead;
 };
 
 }  // namespace Pelmar::Engine

@@ -1,5 +1,8 @@
 #include <GLES3/gl3.h>
 
+#include <cstring>
+#include <thread>
+
 #include "engine/assets/Image.h"
 #include "engine/host/OffscreenContext.h"
 #include "engine/render/Camera.h"
@@ -362,6 +365,42 @@ TEST_F(DrawTest, ALargePictureReadARowAtATimeReachesTheGpuAsIfResampledWhole) {
     const Image sent = texture->Sent(each.sent);
     EXPECT_TRUE(sent == SentFromTheWhole(whole, each.sent, each.mipmaps)) << each.picture.x << "x" << each.picture.y;
   }
+}
+
+TEST_F(DrawTest, APictureReadAheadIsReadOnceElsewhereAndShowsAsIfReadWhenDrawn) {
+  const Image busy = BusyPicture(true);
+  int readAhead = 0, readWhenDrawn = 0;
+  std::thread::id readOn;
+  const auto detail = [] { return 900 / 540.0f; };
+  const SpritePtr ahead = Sprite::FromTexture(std::make_shared<Texture>(
+      busy.width, busy.height,
+      [&] {
+        ++readAhead;
+        readOn = std::this_thread::get_id();
+        return busy;
+      },
+      detail));
+  const SpritePtr drawn = Sprite::FromTexture(CountingReads(busy, readWhenDrawn, detail));
+  Sprite::ReadAhead({ahead, ahead, nullptr});
+  Node(root, {300, 300}, Vec2(540)).Add<UiImage>().sprite = ahead;
+  Node(root, {300, 900}, Vec2(540)).Add<UiImage>().sprite = drawn;
+  Draw();
+  EXPECT_EQ(readAhead, 1);
+  EXPECT_NE(readOn, std::this_thread::get_id());
+  EXPECT_EQ(readWhenDrawn, 1);
+  for (int y = 30; y < 570; y += 7) {
+    for (int x = 30; x < 570; x += 5) {
+      ASSERT_EQ(std::memcmp(picture.At(x, picture.height - 1 - y), picture.At(x, picture.height - 1 - y - 600), 4), 0)
+          << x << "," << y;
+    }
+  }
+  EXPECT_EQ(ahead->IsOpaque(), drawn->IsOpaque());
+  EXPECT_EQ(ahead->Visible(), drawn->Visible());
+  EXPECT_EQ(ahead->AlphaAt({0.3f, 0.6f}), drawn->AlphaAt({0.3f, 0.6f}));
+  // Once shown, it is read no more.
+  Sprite::ReadAhead({ahead});
+  Draw();
+  EXPECT_EQ(readAhead, 1);
 }
 
 TEST_F(DrawTest, APictureRestsOnceNoImageShowsItAndComesBackTheSameWithoutBeingReadAgain) {

@@ -16,6 +16,8 @@ class IController {
   virtual Stream<> Hidden() const = 0;
   virtual void Display() = 0;
   virtual void Hide() = 0;
+  /// It is about to be displayed: a moment's warning.
+  virtual void Prepare() {}
 };
 
 /// The one controller of a full-screen menu. It sits on an object that stays awake while the menu is hidden.
@@ -32,6 +34,9 @@ class AbstractController : public BehaviourSingleton<TSelf>, public IController 
     const bool wasAlreadyVisible = std::exchange(visible, true);
     if (!wasAlreadyVisible) submenu->SubmenuDisplay();
     InternalDisplay(wasAlreadyVisible);
+  }
+  void Prepare() override {
+    if (!visible && submenu) submenu->ReadAhead();
   }
   void Hide() override {
     if (!std::exchange(visible, false)) return;

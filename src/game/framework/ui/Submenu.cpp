@@ -1,6 +1,7 @@
 #include "game/framework/ui/Submenu.h"
 
 #include "engine/ui/Modifiers.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiTweens.h"
 #include "game/framework/Constants.h"
 #include "game/shell/audio/AudioManager.h"
@@ -19,6 +20,12 @@ void Submenu::SubmenuDisplay() {
     displayed.OnNext();
   });
   if (const auto audio = AudioManager::Instance()) audio->PlayMenuMusic(Constants::HomeScreenMusic);
+}
+
+void Submenu::ReadAhead() const {
+  std::vector<SpritePtr> sprites;
+  for (const UiImage* image : Object().GetAllInChildren<UiImage>()) sprites.push_back(image->sprite);
+  Sprite::ReadAhead(sprites);
 }
 
 void Submenu::SubmenuHide() {

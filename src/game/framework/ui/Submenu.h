@@ -11,6 +11,8 @@ class Submenu : public Component {
  public:
   void SubmenuDisplay();
   void SubmenuHide();
+  /// For a moment before it is displayed: its pictures begin to be read, so that it needn't wait for them then.
+  void ReadAhead() const;
 
   Stream<> Displaying() const { return displaying; }
   Stream<> Displayed() const { return displayed; }

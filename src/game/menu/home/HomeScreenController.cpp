@@ -53,8 +53,11 @@ std::optional<LevelSpan> SpanOf(int exp, int level, const std::vector<PlayerLeve
 
 void HomeScreenController::OnEnable() {
   using Tab = HomeScreenMenu::Tab;
-  menu->ButtonClickedObservable().Subscribe(UntilDisabled(),
-                                            [this](const Tab& tab) { menu->SwitchActiveButton(tab, 1); });
+  menu->ButtonClickedObservable().Subscribe(UntilDisabled(), [this](const Tab& tab) {
+    // The screen shows once the tab has moved: its pictures are read meanwhile.
+    if (IController* chosen = ControllerOf(tab->buttonType)) chosen->Prepare();
+    menu->SwitchActiveButton(tab, 1);
+  });
   menu->ActiveButtonSwitched().Subscribe(UntilDisabled(), [this](const Tab& tab) { MenuActiveButtonSwitched(*tab); });
   settingsButton->Clicked().Subscribe(UntilDisabled(), [] { SettingsManager::Instance()->Display(); });
   using enum Shop::ShopSectionType;
@@ -94,6 +97,7 @@ void HomeScreenController::SetModels() {
 }
 
 Stream<> HomeScreenController::SwitchActiveButton(ButtonType buttonType, float timeScale) {
+  if (IController* chosen = ControllerOf(buttonType)) chosen->Prepare();
   menu->SwitchActiveButton(buttonType, timeScale);
   return menu->ActiveButtonSwitched().AsUnit().DelayFrame(1);
 }
