@@ -35,7 +35,7 @@ void DisplayList::Add(GameObject& object, Inherited state) {
   const std::size_t first = entries.size();
   Tree::ForEachEnabled<UiComponent>(object, [&](UiComponent& part) {
     part.Affect(state);
-    if (auto* graphic = dynamic_cast<Graphic*>(&part)) entries.push_back({graphic});
+    if (auto* graphic = Tree::As<Graphic>(part)) entries.push_back({graphic});
   });
   depths.emplace_back(&object, Depth{state.layer, state.sortOrder, step++});
   for (Entry& entry : std::span(entries).subspan(first)) {

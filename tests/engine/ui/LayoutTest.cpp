@@ -1,3 +1,4 @@
+#include "engine/ui/Tree.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/Layout.h"
@@ -7,6 +8,26 @@ namespace Pelmar::Engine {
 namespace {
 
 using LayoutTest = UiTest;
+
+/// Its component part does not start where the object does.
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 0;
+};
+struct TaggedPart : Tagged, UiComponent {};
+
+TEST_F(LayoutTest, TheWalksFindEachComponentOfAClassWhereverItsPartsLie) {
+  for (int tag = 1; tag <= 3; ++tag) {
+    auto& part = root.AddChild().Add<TaggedPart>();
+    part.tag = tag;
+    std::vector<Tagged*> found;
+    Tree::ForEachEnabled<Tagged>(part.Object(), [&](Tagged& each) { found.push_back(&each); });
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], static_cast<Tagged*>(&part));
+    EXPECT_EQ(found[0]->tag, tag);
+    EXPECT_EQ(Tree::As<TaggedPart>(RectTransform::Of(part.Object())), nullptr);
+  }
+}
 
 TEST_F(LayoutTest, RectanglesFollowTheirAnchorsAndTheirTransforms) {
   RectTransform& panel = RectTransform::Of(root.AddChild()).Stretch({10, 20, 30, 40});
