@@ -157,6 +157,8 @@ class Texture {
   mutable bool alphasKnown = false;
   /// Read by Look(), premultiplied and as large as the GPU's copy will be.
   mutable Image forGpu;
+  /// The textures whose Look() holds a picture that the GPU hasn't had yet.
+  static std::vector<const Texture*>& Lookers();
   struct ReadingAhead;
   /// What was read ahead and not yet asked for. Never destroyed, as Lookers() isn't.
   static std::vector<std::weak_ptr<ReadingAhead>>& WaitingAhead();
