@@ -126,8 +126,8 @@ void Texture::ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Ex
         job->forGpu = FitRows(job->rows, job->whole, job->halvings, job->size, job->examine, &learnt);
         job->alphas = std::move(learnt);
         job->read = true;
-      } catch (const std::exception&) {
-        // Read again when needed, which logs why it fails.
+      } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+        // Read again when needed, on the drawing thread, which logs why it fails.
       }
       job->rows = nullptr;
       job->examine = nullptr;
