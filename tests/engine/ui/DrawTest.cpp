@@ -26,6 +26,17 @@ class DrawTest : public UiTest {
     stats = World::Get<RenderSystem>().Stats();
   }
   int Green(int x, int y) const { return picture.At(x, picture.height - 1 - y)[1]; }
+  /// A camera that the interface is drawn behind, clearing to blue unless `clearing` is false.
+  Camera& CameraInFront(bool clearing = true) {
+    Camera& camera = GameObject::Create().Add<Camera>();
+    if (clearing) {
+      camera.clear = Camera::Clear::Color;
+      camera.backgroundColor = {0, 0, 1, 1};
+    }
+    root.Get<Canvas>()->layer = CanvasLayer::Behind;
+    root.Get<Canvas>()->camera = camera;
+    return camera;
+  }
 
   OffscreenContext context;
   Image picture;
@@ -72,9 +83,7 @@ TEST_F(DrawTest, AHoleOpensInTheShadeWithoutSeams) {
 
 TEST_F(DrawTest, ACamerasCanvasGoesWithItsCamera) {
   World::Get<RenderSystem>().WarmUp();
-  Camera& camera = GameObject::Create().Add<Camera>();
-  root.Get<Canvas>()->layer = CanvasLayer::Behind;
-  root.Get<Canvas>()->camera = camera;
+  Camera& camera = CameraInFront(false);
   AddButton(root, {300, 300}, "A");
   for (const bool on : {true, false}) {
     camera.SetEnabled(on);
@@ -86,11 +95,7 @@ TEST_F(DrawTest, ACamerasCanvasGoesWithItsCamera) {
 }
 
 TEST_F(DrawTest, ACameraClearsItsColourUnlessItsBackdropHidesItAll) {
-  Camera& camera = GameObject::Create().Add<Camera>();
-  camera.clear = Camera::Clear::Color;
-  camera.backgroundColor = {0, 0, 1, 1};
-  root.Get<Canvas>()->layer = CanvasLayer::Behind;
-  root.Get<Canvas>()->camera = camera;
+  CameraInFront();
   UiImage& backdrop = *root.Child(0).Get<UiImage>();
   // The first frame leaves white behind: a clear that is skipped wrongly lets it show through.
   for (const auto& [alpha, green, blue] : {std::tuple(1.0f, 255, 255), {0.5f, 127, 255}, {0.0f, 0, 255}}) {
@@ -112,11 +117,7 @@ TEST_F(DrawTest, AScreenWithoutCamerasIsClearedUnlessTheInterfaceHidesItAll) {
 }
 
 TEST_F(DrawTest, ABackdropLeavesItsPlainBottomToTheClear) {
-  Camera& camera = GameObject::Create().Add<Camera>();
-  camera.clear = Camera::Clear::Color;
-  camera.backgroundColor = {0, 0, 1, 1};
-  root.Get<Canvas>()->layer = CanvasLayer::Behind;
-  root.Get<Canvas>()->camera = camera;
+  CameraInFront();
   // Red over a plain green bottom half, with one odd pixel low down that must not count as plain.
   Image picture(64, 64);
   for (int y = 0; y < 64; ++y) {
@@ -143,11 +144,7 @@ TEST_F(DrawTest, ABackdropLeavesItsPlainBottomToTheClear) {
 }
 
 TEST_F(DrawTest, ABackdropLayerLeavesOutOnlyWhatAWideOpaqueBandLaterHides) {
-  Camera& camera = GameObject::Create().Add<Camera>();
-  camera.clear = Camera::Clear::Color;
-  camera.backgroundColor = {0, 0, 1, 1};
-  root.Get<Canvas>()->layer = CanvasLayer::Behind;
-  root.Get<Canvas>()->camera = camera;
+  CameraInFront();
   root.Child(0).SetActive(false);
   const auto layer = [&](Vec2 center, Vec2 size, int clearRows, int channel) -> UiImage& {
     Image image(64, 64);
