@@ -201,12 +201,8 @@ Image FitRows(const Image::RowReader& rows, glm::ivec2 whole, int halvings, glm:
 
 Image Texture::Fitted(Image whole) const {
   const glm::ivec2 size = SentSize();
-  while (options.mipmaps && whole.width / 2 >= size.x && whole.height / 2 >= size.y && whole.width > 1 &&
-         whole.height > 1) {
-    whole = Halved(whole);
-  }
   if (whole.width == size.x && whole.height == size.y) return whole;
-  Fitting fitting({whole.width, whole.height}, 0, size);
+  Fitting fitting({whole.width, whole.height}, Halvings(size), size);
   const std::size_t rowBytes = static_cast<std::size_t>(whole.width) * Image::kChannels;
   for (int y = 0; y < whole.height; ++y) fitting.Take(std::span(whole.pixels).subspan(y * rowBytes, rowBytes));
   return fitting.Result();

@@ -351,16 +351,23 @@ TEST_F(DrawTest, ALargePictureReadARowAtATimeReachesTheGpuAsIfResampledWhole) {
   };
   for (const Case& each : cases) {
     const Image whole = BusyPicture(true, each.picture);
-    const auto texture = std::make_shared<SentTexture>(
-        whole.width, whole.height,
-        [&whole](const Image::RowTaker& take) {
-          for (int y = 0; y < whole.height; ++y) {
-            take(std::span(whole.At(0, y), static_cast<std::size_t>(whole.width) * Image::kChannels));
-          }
-        },
-        [&each] { return each.texelsPerPixel; }, TextureOptions{.mipmaps = each.mipmaps});
-    const Image sent = texture->Sent(each.sent);
-    EXPECT_TRUE(sent == SentFromTheWhole(whole, each.sent, each.mipmaps)) << each.picture.x << "x" << each.picture.y;
+    const Image expected = SentFromTheWhole(whole, each.sent, each.mipmaps);
+    // Also when it was first looked at whole, before it was drawn smaller.
+    for (const bool lookedAtWhole : {false, true}) {
+      float detail = lookedAtWhole ? 1.0f : each.texelsPerPixel;
+      const auto texture = std::make_shared<SentTexture>(
+          whole.width, whole.height,
+          [&whole](const Image::RowTaker& take) {
+            for (int y = 0; y < whole.height; ++y) {
+              take(std::span(whole.At(0, y), static_cast<std::size_t>(whole.width) * Image::kChannels));
+            }
+          },
+          [&detail] { return detail; }, TextureOptions{.mipmaps = each.mipmaps});
+      if (lookedAtWhole) texture->Look([](int, std::span<const std::uint8_t>) {});
+      detail = each.texelsPerPixel;
+      const Image sent = texture->Sent(each.sent);
+      EXPECT_TRUE(sent == expected) << each.picture.x << "x" << each.picture.y << (lookedAtWhole ? " looked at" : "");
+    }
   }
 }
 
