@@ -66,16 +66,22 @@ class Texture {
   /// Lets go of the pictures that Look() read and that were not sent to the GPU since. Once a frame.
   static void LetGoOfLooks();
   using Examiner = std::function<void(int row, std::span<const std::uint8_t> pixels)>;
-  /// For pictures about to be shown, such as those of a screen that opens in a moment: each unread one is read on
-  /// another thread, one after another, as Look() would read it, and shows its rows to its examiner there. Whatever
+  /// For pictures about to be shown, such as those of a screen that opens in a moment: each one that NeedsGpuCopy() is
+  /// read on another thread, one after another, as Look() would read it, and shows its rows to its examiner, if any,
+  /// there. Whatever
   /// needs one of them then waits for it, if it isn't read yet.
   static void ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Examiner>> pictures);
-  /// Waits for ReadAhead(), if it has this picture, and keeps what it read as Look() would. True once a ReadAhead()
-  /// has shown the whole picture to its examiner.
+  /// Waits for ReadAhead(), if it has this picture, and learns what it read. True once a ReadAhead() has shown the
+  /// whole picture to its examiner. Its GPU copy waits for the picture to be drawn: a list's looks are asked for
+  /// pictures that scroll into view only later.
   bool FinishReadAhead() const;
   bool IsReadingAhead() const { return ahead != nullptr; }
   /// It can be read, and hasn't been yet.
   bool IsUnread() const { return readAgain && !alphasKnown && pixels.empty(); }
+  /// It can be read, and the GPU has no copy, nor one at rest, nor is one waiting to be sent.
+  bool NeedsGpuCopy() const {
+    return readAgain && pixels.empty() && !gpuTexture.Exists() && rested.empty() && forGpu.Empty();
+  }
   /// The picture, read again if need be. Empty for an Alpha texture.
   Image Copy() const;
   /// 0 to 1; 0 outside the picture.
@@ -128,6 +134,8 @@ class Texture {
   int Halvings(glm::ivec2 size) const;
   /// Kept, as Look() keeps what it reads, until it is sent or LetGoOfLooks().
   void KeepForGpu(Image picture) const;
+  /// On the way to the GPU: what was read ahead, if it is still held and of the size wanted now, is kept for it.
+  void TakeReadAhead() const;
   void LearnAlphas(std::span<const std::uint8_t> straight) const;
   /// The size of the GPU's copy of a picture read again.
   glm::ivec2 SentSize() const;

@@ -76,6 +76,7 @@ struct Texture::ReadingAhead {
   glm::ivec2 size;
   int halvings = 0;
   int begun = 0;
+  bool learns = true;
   std::promise<void> finished;
   std::shared_future<void> done = finished.get_future().share();
   // From the other thread, once `done`.
@@ -106,7 +107,7 @@ void Texture::LetGoOfLooks() {
 void Texture::ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Examiner>> pictures) {
   std::vector<std::shared_ptr<ReadingAhead>> jobs;
   for (auto& [texture, examine] : pictures) {
-    if (!texture || !texture->IsUnread() || texture->ahead || texture->format != Format::Rgba) continue;
+    if (!texture || !texture->NeedsGpuCopy() || texture->ahead || texture->format != Format::Rgba) continue;
     auto job = std::make_shared<ReadingAhead>();
     job->rows = texture->readAgain;
     job->examine = std::move(examine);
@@ -114,6 +115,7 @@ void Texture::ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Ex
     job->size = texture->SentSize();
     job->halvings = texture->Halvings(job->size);
     job->begun = framesDrawn;
+    job->learns = !texture->alphasKnown;
     texture->ahead = job;
     jobs.push_back(std::move(job));
   }
@@ -123,7 +125,8 @@ void Texture::ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Ex
     AheadReader::Get().Add([job] {
       try {
         AlphaPlane learnt(job->whole.x);
-        job->forGpu = FitRows(job->rows, job->whole, job->halvings, job->size, job->examine, &learnt);
+        job->forGpu =
+            FitRows(job->rows, job->whole, job->halvings, job->size, job->examine, job->learns ? &learnt : nullptr);
         job->alphas = std::move(learnt);
         job->read = true;
       } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
@@ -138,17 +141,24 @@ void Texture::ReadAhead(std::vector<std::pair<std::shared_ptr<const Texture>, Ex
 
 bool Texture::FinishReadAhead() const {
   if (!ahead) return readAhead;
-  const std::shared_ptr<ReadingAhead> job = std::exchange(ahead, nullptr);
-  job->done.wait();
-  if (!job->read) return readAhead;
+  ahead->done.wait();
+  if (!ahead->read) {
+    ahead = nullptr;
+    return readAhead;
+  }
   readAhead = true;
   if (!alphasKnown) {
-    alphas = std::move(job->alphas);
+    alphas = std::move(ahead->alphas);
     alphasKnown = true;
   }
-  if (!job->forGpu.Empty() && job->size == SentSize()) KeepForGpu(std::move(job->forGpu));
-  job->forGpu = Image();
   return true;
+}
+
+void Texture::TakeReadAhead() const {
+  FinishReadAhead();
+  const std::shared_ptr<ReadingAhead> job = std::exchange(ahead, nullptr);
+  if (job && !job->forGpu.Empty() && job->size == SentSize()) KeepForGpu(std::move(job->forGpu));
+  if (job) job->forGpu = Image();
 }
 
 }  // namespace Pelmar::Engine

@@ -57,7 +57,7 @@ Image Inflated(const std::vector<std::uint8_t>& deflated, glm::ivec2 size) {
 }  // namespace
 
 void Texture::SendReadAgain() const {
-  FinishReadAhead();
+  TakeReadAhead();
   Image picture;
   if (!rested.empty()) {
     if (sent == SentSize()) picture = Inflated(std::exchange(rested, {}), sent);

@@ -178,8 +178,12 @@ void Sprite::ReadAhead(const std::vector<SpritePtr>& sprites) {
   std::vector<std::pair<std::shared_ptr<const Texture>, Texture::Examiner>> pictures;
   for (const SpritePtr& sprite : sprites) {
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
-    if (!texture || sprite->looks || sprite->readingAhead || !texture->IsUnread() || texture->IsReadingAhead() ||
-        texture->PixelFormat() != Texture::Format::Rgba) {
+    if (!texture) continue;
+    // Looks already learnt, as a list learns them for pictures it doesn't draw yet, leave only the GPU copy to read.
+    const bool surveyed = !sprite->looks && !sprite->readingAhead && texture->IsUnread() &&
+                          !texture->IsReadingAhead() && texture->PixelFormat() == Texture::Format::Rgba;
+    if (!surveyed) {
+      pictures.emplace_back(sprite->texture, nullptr);
       continue;
     }
     auto survey = sprite->NewSurvey();

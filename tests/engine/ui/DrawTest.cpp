@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
 #include <thread>
 
@@ -405,6 +406,44 @@ TEST_F(DrawTest, APictureReadAheadIsReadOnceElsewhereAndShowsAsIfReadWhenDrawn) 
   Sprite::ReadAhead({ahead});
   Draw();
   EXPECT_EQ(readAhead, 1);
+}
+
+TEST_F(DrawTest, AListsPicturesAreReadAheadOnceThoughTheirLooksAreAskedFramesBeforeTheyAreDrawn) {
+  const Image busy = BusyPicture(true);
+  const auto detail = [] { return 900 / 540.0f; };
+  // Each picture's reads, and the threads they were on.
+  std::array<std::vector<std::thread::id>, 2> reads;
+  const auto counted = [&](int which) {
+    return Sprite::FromTexture(std::make_shared<Texture>(
+        busy.width, busy.height,
+        [&reads, &busy, which] {
+          reads.at(which).push_back(std::this_thread::get_id());
+          return busy;
+        },
+        detail));
+  };
+  const SpritePtr unread = counted(0);
+  const SpritePtr lookedAt = counted(1);
+  // A list learns what it holds before drawing it: its looks are read, its GPU copy isn't made.
+  EXPECT_FALSE(lookedAt->IsOpaque());
+  Draw();
+  Sprite::ReadAhead({unread, lookedAt});
+  EXPECT_FALSE(unread->IsOpaque());
+  Draw();
+  Draw();
+  Node(root, {300, 300}, Vec2(540)).Add<UiImage>().sprite = unread;
+  Node(root, {300, 900}, Vec2(540)).Add<UiImage>().sprite = lookedAt;
+  Draw();
+  ASSERT_EQ(reads[0].size(), 1);
+  EXPECT_NE(reads[0][0], std::this_thread::get_id());
+  ASSERT_EQ(reads[1].size(), 2);
+  EXPECT_NE(reads[1][1], std::this_thread::get_id());
+  for (int y = 30; y < 570; y += 7) {
+    for (int x = 30; x < 570; x += 5) {
+      ASSERT_EQ(std::memcmp(picture.At(x, picture.height - 1 - y), picture.At(x, picture.height - 1 - y - 600), 4), 0)
+          << x << "," << y;
+    }
+  }
 }
 
 TEST_F(DrawTest, APictureRestsOnceNoImageShowsItAndComesBackTheSameWithoutBeingReadAgain) {

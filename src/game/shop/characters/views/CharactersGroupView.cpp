@@ -12,11 +12,15 @@ CharactersItemView* CharactersGroupView::TryGetItemView(const std::string& short
 void CharactersGroupView::Refresh() {
   headerText->text = model.Header;
   pool.ReturnAll();
+  std::vector<SpritePtr> portraits;
   for (const CharactersItemView::Model& item : model.Items->Items()) {
     CharactersItemView& tile = pool.Rent();
     tile.Object().SetAsLastSibling();
     tile.SetModel(item);
+    portraits.push_back(item.Picture);
   }
+  // Most tiles are out of view until the list is scrolled: their portraits are read meanwhile, on another thread.
+  Sprite::ReadAhead(portraits);
   model.Items->Replaced().Subscribe(
       modelDisposables, [this](const auto& change) { pool.Rented().at(change.index)->SetModel(change.newValue); });
 }
