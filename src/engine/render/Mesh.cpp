@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 namespace Pelmar::Engine {
@@ -33,6 +34,13 @@ Mesh::Mesh(const Mesh& other)
 void Mesh::Changed() {
   bounds.reset();
   stale = true;
+  revision = NextRevision();
+}
+
+std::uint64_t Mesh::NextRevision() {
+  // Models may be read on other threads.
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 void Mesh::Clear() {

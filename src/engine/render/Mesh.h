@@ -80,6 +80,8 @@ class Mesh {
   /// Gives back the spare room that growing the arrays left behind, once the mesh is built.
   void Compact();
 
+  /// Different after every Changed(), and from that of every other mesh: the same revision draws the same.
+  std::uint64_t Revision() const { return revision; }
   const Bounds& LocalBounds() const;
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   /// -1 if there is none.
@@ -102,8 +104,11 @@ class Mesh {
   std::vector<BlendShape> blendShapes;
 
  private:
+  static std::uint64_t NextRevision();
+
   mutable std::optional<Bounds> bounds;
   mutable bool stale = true;
+  std::uint64_t revision = NextRevision();
   mutable Gl::GpuObject vertexArray{Gl::GpuObject::Kind::VertexArray};
   mutable Gl::GpuObject vertexBuffer{Gl::GpuObject::Kind::Buffer};
   mutable Gl::GpuObject indexBuffer{Gl::GpuObject::Kind::Buffer};

@@ -181,7 +181,9 @@ void RenderSystem::DrawScreen(const Output& output) {
 
 void RenderSystem::Draw() {
   const glm::ivec2 pixels = Screen::Pixels();
-  if (HasContext()) DrawScreen({frame, pixels.x, pixels.y, CurrentQuality()});
+  if (!HasContext()) return;
+  DrawScreen({frame, pixels.x, pixels.y, CurrentQuality()});
+  if (painter) painter->EndFrame();
 }
 
 void RenderSystem::Present(int windowWidth, int windowHeight) {

@@ -150,6 +150,34 @@ TEST_F(PictureTest, AShadowBallDrawsTheSameShadowsWithinItAndNoneBeyond) {
   EXPECT_EQ(Seen({3, 0, 10}), Color::White());
 }
 
+TEST_F(PictureTest, ShadowsOfWhatStandsStillAreKeptAndFollowWhatMovesOrChanges) {
+  GameObject::Create().Add<Lighting>().atmosphere.towardsSun = kUp;
+  GameObject::Create().Add<MeshRenderer>(Shapes::Plane({60, 60})).castShadows = false;
+  GameObject& still = AddBox({0, 2.5f, 10}, kRed);
+  GameObject& moving = AddBox({3, 2.5f, 10}, kRed);
+  camera.Object().SetPosition({0, 8, 0});
+  camera.Object().LookAt({0, 0, 10});
+  camera.shadowDistance = 30;
+  camera.shadowBall = Camera::ShadowBall{.ahead = glm::distance(Vec3(0, 8, 0), Vec3(0, 0, 10)), .radius = 5};
+  // Drawn anew, then from the map of what stood still, made and then kept.
+  const Image first = Picture();
+  for (int again = 0; again < 2; ++again) EXPECT_TRUE(Picture().pixels == first.pixels);
+  const Color shade = ColorAt(first, camera.WorldToViewportPoint({0, 0, 10}));
+  EXPECT_GT(shade.b, shade.r + 0.2f);
+
+  moving.SetLocalPosition({-3, 2.5f, 10});
+  EXPECT_EQ(Seen({3, 0, 10}), Color::White());
+  EXPECT_EQ(Seen({-3, 0, 10}), shade);
+  EXPECT_EQ(Seen({0, 0, 10}), shade);
+
+  Mesh& shape = *still.Get<MeshRenderer>()->GetMesh();
+  for (Vertex& vertex : shape.vertices) vertex.position.x += 3;
+  shape.Changed();
+  EXPECT_EQ(Seen({0, 0, 10}), Color::White());
+  EXPECT_EQ(Seen({3, 0, 10}), shade);
+  EXPECT_EQ(Seen({-3, 0, 10}), shade);
+}
+
 TEST_F(PictureTest, FarThingsTakeTheFogsColour) {
   GameObject::Create().Add<Lighting>().atmosphere = {.fogColor = kBlue, .fogStart = 8, .fogEnd = 15};
   AddBox({0, -2, 6}, kRed);

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/draw/FloorPattern.h"
 
 namespace Pelmar::Engine {
@@ -45,44 +48,107 @@ void SetItem(Gl::Program& program, const DrawQueue::Item& item) {
 
 WorldPainter::WorldPainter() : floorPattern(MakeFloorPattern(), {.repeat = true}) {}
 
-void WorldPainter::BeginShadowMap(int size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget.Name());
-  if (!shadowMap.Exists() || size != shadowMapSize) {
-    shadowMapSize = size;
-    shadowMap.Release();
-    glBindTexture(GL_TEXTURE_2D, shadowMap.Name());
+void WorldPainter::BeginDepth(DepthTarget& target, int size, bool clear) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Name());
+  if (!target.map.Exists() || size != target.size) {
+    target.size = size;
+    target.map.Release();
+    glBindTexture(GL_TEXTURE_2D, target.map.Name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
     for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
       glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
     }
     for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.Name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.map.Name(), 0);
     glBindTexture(GL_TEXTURE_2D, 0);
   }
   glViewport(0, 0, size, size);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+DrawStats WorldPainter::DrawDepths(const DrawQueue& queue, std::span<const DrawQueue::Item* const> items,
+                                   float offset) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(offset, 8);
+  depth->Use();
+  DrawStats stats;
+  for (const DrawQueue::Item* item : items) {
+    depth->Set("modelToClip", queue.shadows.worldToClip * item->matrix);
+    stats += DrawTriangles(*item);
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindVertexArray(0);
+  return stats;
+}
+
+DrawStats WorldPainter::BeginWithStill(const DrawQueue& queue, std::span<const DrawQueue::Item* const> items,
+                                       std::vector<Caster> keys, float offset) {
+  const int size = queue.shadows.mapSize;
+  DrawStats stats;
+  if (!still.map.Exists() || still.size != size || keys != stillCasters) {
+    BeginDepth(still, size);
+    stats = DrawDepths(queue, items, offset);
+    stillCasters = std::move(keys);
+  }
+  stillUsed = true;
+  BeginDepth(shadows, size, false);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, still.framebuffer.Name());
+  glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadows.framebuffer.Name());
+  return stats;
 }
 
 DrawStats WorldPainter::DrawShadows(const DrawQueue& queue, const RenderQuality& quality) {
   shadowTaps = queue.casters.empty() ? 0 : quality.blurShadows ? 4 : 1;
   if (shadowTaps == 0) return {};
-  BeginShadowMap(queue.shadows.mapSize);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(quality.blurShadows ? 2.5f : 1.5f, 8);
-  depth->Use();
-  DrawStats stats;
-  for (const DrawQueue::Item& item : queue.casters) {
-    depth->Set("modelToClip", queue.shadows.worldToClip * item.matrix);
-    stats += DrawTriangles(item);
+  const ShadowView view{queue.shadows.worldToClip, queue.shadows.mapSize, quality.blurShadows ? 2.5f : 1.5f};
+  std::vector<const DrawQueue::Item*> moving;
+  // Only a camera that looks at one small thing keeps a map for what stands still: a slope's view moves on, and a map
+  // of its size would only hold memory.
+  if (queue.view.shadowRadius <= 0) {
+    lastView.reset();
+    for (const DrawQueue::Item& item : queue.casters) moving.push_back(&item);
+    BeginDepth(shadows, view.mapSize);
+    return DrawDepths(queue, moving, view.offset);
   }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glBindVertexArray(0);
+  std::vector<Caster> casters;
+  casters.reserve(queue.casters.size());
+  for (const DrawQueue::Item& item : queue.casters) {
+    casters.push_back(
+        {item.mesh->Revision(), item.range.first, item.range.count, item.matrix, item.material->doubleSided});
+  }
+  // A rider that moves on a podium that doesn't: only the rider is drawn each time.
+  std::vector<const DrawQueue::Item*> stillItems;
+  std::vector<Caster> stillKeys;
+  const bool sameView = lastView == view;
+  for (std::size_t index = 0; index < casters.size(); ++index) {
+    const bool stood = sameView && std::ranges::find(lastCasters, casters[index]) != lastCasters.end();
+    (stood ? stillItems : moving).push_back(&queue.casters[index]);
+    if (stood) stillKeys.push_back(casters[index]);
+  }
+  lastView = view;
+  lastCasters = std::move(casters);
+
+  DrawStats stats;
+  if (stillItems.empty()) {
+    BeginDepth(shadows, view.mapSize);
+  } else {
+    stats += BeginWithStill(queue, stillItems, std::move(stillKeys), view.offset);
+  }
+  stats += DrawDepths(queue, moving, view.offset);
   return stats;
+}
+
+void WorldPainter::EndFrame() {
+  if (!std::exchange(stillUsed, false)) {
+    still.map.Release();
+    stillCasters.clear();
+  }
 }
 
 void WorldPainter::BeginBackdrop() {
@@ -117,7 +183,7 @@ DrawStats WorldPainter::DrawItems(const DrawQueue& queue, std::span<const DrawQu
   glPolygonOffset(-2, -8);
   floorPattern.Bind(kPatternUnit);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadowTaps > 0 ? shadowMap.Name() : 0);
+  glBindTexture(GL_TEXTURE_2D, shadowTaps > 0 ? shadows.map.Name() : 0);
   glActiveTexture(GL_TEXTURE0);
 
   DrawStats stats;
@@ -165,7 +231,7 @@ void WorldPainter::SetView(Gl::Program& program, const DrawQueue& queue) const {
   program.Set("worldToShadow", queue.shadows.worldToClip);
   program.Set("shadowBall", Vec4(queue.shadows.center, queue.shadows.radius));
   program.Set("shadowLift", queue.shadows.texel * kShadowLift);
-  program.Set("shadowBlur", kShadowBlur / static_cast<float>(shadowMapSize));
+  program.Set("shadowBlur", kShadowBlur / static_cast<float>(shadows.size));
 }
 
 }  // namespace Pelmar::Engine

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/RenderQuality.h"
@@ -16,8 +18,12 @@ class WorldPainter {
  public:
   WorldPainter();
 
-  /// Comes first, and leaves the shadow map as the target. The other passes draw into the current one.
+  /// Comes first, and leaves the shadow map as the target. The other passes draw into the current one. For a shadow
+  /// ball, casters that stood still since the last map of the same view are drawn once into a map of their own, which
+  /// is then copied.
   DrawStats DrawShadows(const DrawQueue& queue, const RenderQuality& quality);
+  /// Once a frame: lets go of the still casters' map if no camera used it.
+  void EndFrame();
   DrawStats DrawOpaque(const DrawQueue& queue) { return DrawItems(queue, queue.opaque, true); }
   /// What is drawn between these two lies behind everything solid.
   void BeginBackdrop();
@@ -26,7 +32,33 @@ class WorldPainter {
   DrawStats DrawTransparent(const DrawQueue& queue) { return DrawItems(queue, queue.transparent, false); }
 
  private:
-  void BeginShadowMap(int size);
+  /// What a caster puts into the shadow map: the same twice draws the same depths.
+  struct Caster {
+    std::uint64_t revision = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    Mat4 matrix{1};
+    bool doubleSided = false;
+    bool operator==(const Caster& other) const = default;
+  };
+  struct ShadowView {
+    Mat4 worldToClip{1};
+    int mapSize = 0;
+    float offset = 0;
+    bool operator==(const ShadowView& other) const = default;
+  };
+  struct DepthTarget {
+    Gl::GpuObject map{Gl::GpuObject::Kind::Texture};
+    Gl::GpuObject framebuffer{Gl::GpuObject::Kind::Framebuffer};
+    int size = 0;
+  };
+
+  /// Makes it the target, cleared unless it is to be copied over.
+  static void BeginDepth(DepthTarget& target, int size, bool clear = true);
+  DrawStats DrawDepths(const DrawQueue& queue, std::span<const DrawQueue::Item* const> items, float offset);
+  /// Starts the shadow map with what the still casters cast, drawn again only when they differ from the last ones.
+  DrawStats BeginWithStill(const DrawQueue& queue, std::span<const DrawQueue::Item* const> items,
+                           std::vector<Caster> keys, float offset);
   DrawStats DrawItems(const DrawQueue& queue, std::span<const DrawQueue::Item> items, bool opaque);
   Gl::Program& ProgramFor(const DrawQueue::Item& item);
   void SetView(Gl::Program& program, const DrawQueue& queue) const;
@@ -35,9 +67,14 @@ class WorldPainter {
   std::unique_ptr<Gl::Program> depth = Shaders::Depth();
   std::unique_ptr<Gl::Program> sky = Shaders::Sky();
   Texture floorPattern;
-  Gl::GpuObject shadowMap{Gl::GpuObject::Kind::Texture};
-  Gl::GpuObject shadowTarget{Gl::GpuObject::Kind::Framebuffer};
-  int shadowMapSize = 0;
+  DepthTarget shadows;
+  /// What the still casters alone cast, and which they were.
+  DepthTarget still;
+  std::vector<Caster> stillCasters;
+  bool stillUsed = false;
+  /// The last shadow map's view and casters.
+  std::optional<ShadowView> lastView;
+  std::vector<Caster> lastCasters;
   /// 0 while the map holds nothing for the current queue.
   int shadowTaps = 0;
 };
