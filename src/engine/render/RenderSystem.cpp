@@ -39,7 +39,8 @@ void ClearFor(const Camera& camera, const Atmosphere& atmosphere, const Backdrop
 }
 
 /// A software rasteriser compiles a shader anew for each way of blending and of sampling, and for textures
-/// whose sides are no powers of two.
+/// whose sides are no powers of two, with mipmaps or without: a run's clouds of snow are the latter, and appear only
+/// once it has begun.
 std::vector<Material> UsualMaterials() {
   const auto picture = [](TextureOptions options, int side = 4) {
     return std::make_shared<Texture>(side, side, Texture::Format::Rgba, options);
@@ -51,6 +52,7 @@ std::vector<Material> UsualMaterials() {
                                      Material::Sprite(),
                                      Material::Sprite(picture({})),
                                      Material::Sprite(picture({.mipmaps = true})),
+                                     Material::Sprite(picture({}, 5)),
                                      Material::Sprite(picture({.mipmaps = true}, 5))};
   for (const TexturePtr& texture : {TexturePtr(), picture({}), picture({.smooth = false, .repeat = true})}) {
     for (float gloss : {0.0f, 1.0f}) materials.push_back({.texture = texture, .gloss = gloss});
