@@ -49,22 +49,44 @@ std::string Read(const fs::path& file) {
   return bytes;
 }
 
-void Save(const fs::path& file, std::string_view bytes, Access access) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+namespace {
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : "."; }
+
+void Write(const fs::path& file, std::string_view bytes, Access access, bool synced) {
   std::error_code ignored;  // opening the file reports a missing folder
-  fs::create_directories(folder, ignored);
+  fs::create_directories(FolderOf(file), ignored);
 
   const fs::path fresh = file.string() + ".new";
   unlink(fresh.c_str());  // a leftover would keep its old mode
   const mode_t mode = access == Access::OwnerOnly ? 0600 : 0644;
   const Descriptor out(open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-  if (out.fd < 0 || !WriteAll(out.fd, bytes) || fsync(out.fd) != 0 || rename(fresh.c_str(), file.c_str()) != 0) {
+  if (out.fd < 0 || !WriteAll(out.fd, bytes) || (synced && fsync(out.fd) != 0) ||
+      rename(fresh.c_str(), file.c_str()) != 0) {
     const int code = errno;
     unlink(fresh.c_str());
     throw Failure("write", file, code);
   }
-  const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+void SyncFolder(const fs::path& file) {
+  const Descriptor directory(open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.fd >= 0) fsync(directory.fd);
+}
+
+}  // namespace
+
+void Save(const fs::path& file, std::string_view bytes, Access access) {
+  Write(file, bytes, access, true);
+  SyncFolder(file);
+}
+
+void SaveUnsynced(const fs::path& file, std::string_view bytes, Access access) { Write(file, bytes, access, false); }
+
+void Sync(const fs::path& file) {
+  const Descriptor in(open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.fd < 0 || fsync(in.fd) != 0) throw Failure("sync", file);
+  SyncFolder(file);
 }
 
 fs::path SetAside(const fs::path& file) {

@@ -22,6 +22,13 @@ std::string Read(const std::filesystem::path& file);
 /// Creates missing folders. Throws Error.
 void Save(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Everyone);
 
+/// The same without waiting for the disk, which can take tens of milliseconds: the file is whole for every process
+/// once this returns, but a crash of the system before Sync(file) may lose it. For files that replace none.
+void SaveUnsynced(const std::filesystem::path& file, std::string_view bytes, Access access = Access::Everyone);
+
+/// Waits until `file` and its name in its folder are on the disk. Throws Error.
+void Sync(const std::filesystem::path& file);
+
 /// Renames an unreadable file to a free "NAME.damaged" name, which it returns. Throws Error.
 std::filesystem::path SetAside(const std::filesystem::path& file);
 

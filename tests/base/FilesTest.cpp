@@ -24,6 +24,15 @@ TEST(Files, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(Files::Read(folder / "save"), "old");
 }
 
+TEST(Files, AnUnsyncedSaveIsWholeAtOnceAndSyncsLater) {
+  const Testing::TempFolder folder;
+  Files::SaveUnsynced(folder / "queue" / "1.json", "request");
+  EXPECT_EQ(Files::Read(folder / "queue" / "1.json"), "request");
+  EXPECT_FALSE(std::filesystem::exists(folder / "queue" / "1.json.new"));
+  EXPECT_NO_THROW(Files::Sync(folder / "queue" / "1.json"));
+  EXPECT_THROW(Files::Sync(folder / "queue" / "2.json"), Files::Error);
+}
+
 TEST(Files, PlainNamesStayInTheirFolder) {
   EXPECT_TRUE(Files::IsPlainName("LEVEL_1-a.zip"));
   for (const char* name : {"", "..", "../a", "a/b", "/a", ".hidden", "a\\b"}) EXPECT_FALSE(Files::IsPlainName(name));

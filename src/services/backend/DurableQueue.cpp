@@ -6,9 +6,15 @@
 
 #include "base/Files.h"
 #include "protocol/Crypto.h"
+#include "services/backend/FileSyncer.h"
 
 namespace Pelmar::Services {
 namespace fs = std::filesystem;
+
+DurableQueue::DurableQueue(fs::path location, std::function<void(const std::string&)> errorLog)
+    : folder(std::move(location)), log(std::move(errorLog)), syncer(std::make_unique<FileSyncer>()) {}
+
+DurableQueue::~DurableQueue() = default;
 
 std::vector<Protocol::Envelope> DurableQueue::Load() {
   std::map<std::uint64_t, fs::path> numbered;
@@ -44,10 +50,12 @@ std::optional<Protocol::Envelope> DurableQueue::Read(const fs::path& file) {
 }
 
 bool DurableQueue::Add(Protocol::Envelope request) {
+  LogFailedSyncs();
   request.secret.clear();
   const fs::path file = folder / fmt::format("{}.json", ++lastNumber);
   try {
-    Files::Save(file, ToJson(request).Dump(), Files::Access::OwnerOnly);
+    Files::SaveUnsynced(file, ToJson(request).Dump(), Files::Access::OwnerOnly);
+    syncer->Sync(file);
     files[request.id] = file;
     return true;
   } catch (const Files::Error& error) {
@@ -57,9 +65,14 @@ bool DurableQueue::Add(Protocol::Envelope request) {
 }
 
 void DurableQueue::Remove(const std::string& id) {
+  LogFailedSyncs();
   const auto entry = files.extract(id);
   std::error_code ignored;  // a file that stays is only sent again, which changes nothing
   if (entry) fs::remove(entry.mapped(), ignored);
+}
+
+void DurableQueue::LogFailedSyncs() {
+  for (const std::string& failure : syncer->TakeFailures()) log(failure);
 }
 
 }  // namespace Pelmar::Services
