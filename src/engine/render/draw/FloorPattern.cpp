@@ -1,5 +1,7 @@
 #include "engine/render/draw/FloorPattern.h"
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 namespace Pelmar::Engine {
@@ -51,6 +53,32 @@ Image MakeFloorPattern() {
     }
   }
   return image;
+}
+
+std::vector<std::uint8_t> MagnifiedGroundShade(const Image& pattern, int times) {
+  const int width = pattern.width * times;
+  const int height = pattern.height * times;
+  std::vector<std::uint8_t> shade(static_cast<std::size_t>(width) * height);
+  // The tile repeats, so its edges are smoothed into the texels across them.
+  const auto at = [&pattern](int x, int y) {
+    return static_cast<float>(
+        pattern.At((x + pattern.width) % pattern.width, (y + pattern.height) % pattern.height)[0]);
+  };
+  for (int y = 0; y < height; ++y) {
+    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(times) - 0.5f;
+    const int top = static_cast<int>(std::floor(v));
+    const float down = v - static_cast<float>(top);
+    for (int x = 0; x < width; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(times) - 0.5f;
+      const int left = static_cast<int>(std::floor(u));
+      const float across = u - static_cast<float>(left);
+      const float upper = glm::mix(at(left, top), at(left + 1, top), across);
+      const float lower = glm::mix(at(left, top + 1), at(left + 1, top + 1), across);
+      shade[static_cast<std::size_t>(y) * width + x] =
+          static_cast<std::uint8_t>(std::lround(glm::mix(upper, lower, down)));
+    }
+  }
+  return shade;
 }
 
 }  // namespace Pelmar::Engine

@@ -101,7 +101,7 @@ void main() {
 })";
 
 constexpr const char* kSurfaceFragment = R"(
-uniform sampler2D picture, pattern;
+uniform sampler2D picture, pattern, ground;
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowBlur;
 out vec4 result;
@@ -121,7 +121,7 @@ void main() {
   sun = mix(1.0, sun, clamp(inShadowMap.w, 0.0, 1.0));
 #endif
 #if GROUND
-  sun *= 1.0 - texture(pattern, inPattern.xy).r * inPattern.z;
+  sun *= 1.0 - texture(ground, inPattern.xy).r * inPattern.z;
 #endif
 #if SHADED
   result.rgb = mix(inShade, result.rgb, sun);

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kPatternUnit = 1;
 constexpr int kShadowUnit = 2;
+constexpr int kGroundUnit = 3;
+/// Texels of the ground's shade to one of the pattern: at two, the steps between them don't show.
+constexpr int kGroundMagnified = 2;
 /// In texels of the shadow map: how far the taps spread, and how far a surface is lifted clear of its own shadow.
 constexpr float kShadowBlur = 0.75f;
 constexpr float kShadowLift = 1.6f;
@@ -46,7 +49,14 @@ void SetItem(Gl::Program& program, const DrawQueue::Item& item) {
 
 }  // namespace
 
-WorldPainter::WorldPainter() : floorPattern(MakeFloorPattern(), {.repeat = true}) {}
+WorldPainter::WorldPainter() : WorldPainter(MakeFloorPattern()) {}
+
+WorldPainter::WorldPainter(const Image& pattern)
+    : floorPattern(pattern, {.repeat = true}),
+      groundShade(pattern.width * kGroundMagnified, pattern.height * kGroundMagnified, Texture::Format::Alpha,
+                  {.smooth = false, .repeat = true}) {
+  groundShade.Update(0, 0, groundShade.Width(), groundShade.Height(), MagnifiedGroundShade(pattern, kGroundMagnified));
+}
 
 void WorldPainter::BeginDepth(DepthTarget& target, int size, bool clear) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Name());
@@ -182,6 +192,7 @@ DrawStats WorldPainter::DrawItems(const DrawQueue& queue, std::span<const DrawQu
   Enable(GL_POLYGON_OFFSET_FILL, !opaque);
   glPolygonOffset(-2, -8);
   floorPattern.Bind(kPatternUnit);
+  groundShade.Bind(kGroundUnit);
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowTaps > 0 ? shadows.map.Name() : 0);
   glActiveTexture(GL_TEXTURE0);
@@ -226,6 +237,7 @@ void WorldPainter::SetView(Gl::Program& program, const DrawQueue& queue) const {
   program.Set("fogColor", air.fogColor.Rgb());
   program.Set("fogRange", Vec2(air.fogStart, std::max(air.fogEnd, air.fogStart + 0.01f)));
   program.Set("pattern", kPatternUnit);
+  program.Set("ground", kGroundUnit);
   program.Set("shadowMap", kShadowUnit);
   if (shadowTaps == 0) return;
   program.Set("worldToShadow", queue.shadows.worldToClip);

@@ -32,6 +32,7 @@ class WorldPainter {
   DrawStats DrawTransparent(const DrawQueue& queue) { return DrawItems(queue, queue.transparent, false); }
 
  private:
+  explicit WorldPainter(const Image& pattern);
   /// What a caster puts into the shadow map: the same twice draws the same depths.
   struct Caster {
     std::uint64_t revision = 0;
@@ -67,6 +68,8 @@ class WorldPainter {
   std::unique_ptr<Gl::Program> depth = Shaders::Depth();
   std::unique_ptr<Gl::Program> sky = Shaders::Sky();
   Texture floorPattern;
+  /// The ground's part of floorPattern, drawn unfiltered.
+  Texture groundShade;
   DepthTarget shadows;
   /// What the still casters alone cast, and which they were.
   DepthTarget still;
