@@ -71,9 +71,10 @@ void Texture::SendReadAgain() const {
   if (picture.width == width && picture.height == height) picture = Fitted(std::move(picture));
   if (picture.Empty() || glm::ivec2(picture.width, picture.height) != SentSize()) picture = ReadForGpu({});
   sent = {picture.width, picture.height};
-  // A large picture drawn no smaller than its copy, as a background is, never reaches its mipmaps. Told before the
-  // picture arrives, the GPU makes room for its first level only.
-  mipmapped = options.mipmaps && (sent.x * sent.y < kResampledPixels || !OnlyFirstLevelShown());
+  // A picture drawn no smaller than its copy, as a background or a button is, never reaches its mipmaps, and without a
+  // GPU, sampling one that has them costs more at each pixel. Told before the picture arrives, the GPU makes room for
+  // its first level only.
+  mipmapped = options.mipmaps && !OnlyFirstLevelShown();
   if (options.mipmaps && !mipmapped) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.smooth ? GL_LINEAR : GL_NEAREST);
   }
