@@ -133,6 +133,31 @@ TEST_F(PictureTest, ShadowsAreBlueAndBendWithTheGround) {
   EXPECT_EQ(Seen({3, 0, 10}), Color::White());
 }
 
+// Opaque ground without shadows is drawn by a program of its own that folds the pattern's shade into fewer numbers.
+TEST_F(PictureTest, OpaqueGroundShowsTheSameDriftsAsGroundThatIsBlended) {
+  GameObject::Create().Add<Lighting>();
+  auto& ground = GameObject::Create().Add<MeshRenderer>(Shapes::Plane({120, 120}));
+  ground.GetMaterial().shading = Shading::Ground;
+  camera.Object().SetPosition({0, 3, -50});
+  camera.Object().LookAt({0, 0, -10});
+  camera.shadowDistance = 0;
+  const Image opaque = Picture();
+  ground.GetMaterial().blending = Blending::Alpha;
+  const Image blended = Picture();
+
+  int darkest = 255;
+  int brightest = 0;
+  int furthestApart = 0;
+  for (std::size_t at = 0; at < opaque.pixels.size(); ++at) {
+    if (at % Image::kChannels == 3) continue;
+    darkest = std::min<int>(darkest, opaque.pixels[at]);
+    brightest = std::max<int>(brightest, opaque.pixels[at]);
+    furthestApart = std::max(furthestApart, std::abs(opaque.pixels[at] - blended.pixels[at]));
+  }
+  EXPECT_GT(brightest - darkest, 20) << "the drifts show";
+  EXPECT_LE(furthestApart, 1);
+}
+
 TEST_F(PictureTest, AShadowBallDrawsTheSameShadowsWithinItAndNoneBeyond) {
   GameObject::Create().Add<Lighting>().atmosphere.towardsSun = kUp;
   GameObject::Create().Add<MeshRenderer>(Shapes::Plane({60, 60})).castShadows = false;

@@ -6,9 +6,17 @@ namespace Pelmar::Engine::Shaders {
 namespace {
 
 constexpr const char* kVaryings = R"(
-#define PATTERNED (GROUND || ICE)
-#define SHADED (SHADOW_TAPS > 0 || GROUND)
+// Unshadowed, opaque ground passes the least: what its pattern's shade takes off the sunlit colour, and no alpha.
+#define LEAN_GROUND (GROUND && SHADOW_TAPS == 0 && OPAQUE)
+#define PATTERNED ((GROUND || ICE) && !LEAN_GROUND)
+#define SHADED ((SHADOW_TAPS > 0 || GROUND) && !LEAN_GROUND)
+#if LEAN_GROUND
+VARYING vec3 inSun;
+VARYING vec3 inDrift;
+VARYING vec2 inFloor;
+#else
 VARYING vec4 inSun;
+#endif
 #if SHADED
 VARYING vec3 inShade;
 #endif
@@ -76,8 +84,11 @@ void main() {
 #if ICE
   extra += fogColor * (grazing * 0.25);
 #endif
-#if GROUND
-  inPattern = vec3(world.xz / 22.0, 1.0 - smoothstep(25.0, 80.0, range));
+  float drifts = 1.0 - smoothstep(25.0, 80.0, range);
+#if LEAN_GROUND
+  inFloor = world.xz / 22.0;
+#elif GROUND
+  inPattern = vec3(world.xz / 22.0, drifts);
 #elif ICE
   // The streaks slide as the eye moves, as a reflection would.
   inPattern = vec3((world.xz - eye.xz * 0.35) / 9.0, 0.55 * (1.0 - fog) * alpha);
@@ -94,7 +105,12 @@ void main() {
   added = extra;
   extra = vec3(0.0);
 #endif
+#if LEAN_GROUND
+  inSun = seen * bright + extra;
+  inDrift = drifts * (inSun - (seen * dark + extra));
+#else
   inSun = vec4(seen * bright + extra, alpha * covering);
+#endif
 #if SHADED
   inShade = seen * dark + extra;
 #endif
@@ -107,7 +123,11 @@ uniform float shadowBlur;
 out vec4 result;
 
 void main() {
+#if LEAN_GROUND
+  result = vec4(inSun - texture(ground, inFloor).r * inDrift, 1.0);
+#else
   result = inSun;
+#endif
   float sun = 1.0;
 #if SHADOW_TAPS == 1
   sun = texture(shadowMap, inShadowMap.xyz);
@@ -120,7 +140,7 @@ void main() {
 #if SHADOW_TAPS > 0
   sun = mix(1.0, sun, clamp(inShadowMap.w, 0.0, 1.0));
 #endif
-#if GROUND
+#if GROUND && !LEAN_GROUND
   sun *= 1.0 - texture(ground, inPattern.xy).r * inPattern.z;
 #endif
 #if SHADED
@@ -166,9 +186,9 @@ void main() { result = vec4(color, 1.0); })";
 std::unique_ptr<Gl::Program> Surface(const Features& features) {
   const std::string switches = fmt::format(
       "#define UNLIT {:d}\n#define GROUND {:d}\n#define ICE {:d}\n#define TEXTURED {:d}\n#define GLOSSY {:d}\n"
-      "#define SHADOW_TAPS {}\n",
+      "#define SHADOW_TAPS {}\n#define OPAQUE {:d}\n",
       features.shading == Shading::Unlit, features.shading == Shading::Ground, features.shading == Shading::Ice,
-      features.textured, features.glossy, features.shadowTaps);
+      features.textured, features.glossy, features.shadowTaps, features.opaque);
   return std::make_unique<Gl::Program>(switches + "#define VARYING out\n" + kVaryings + kSurfaceVertex,
                                        switches + "#define VARYING in\n" + kVaryings + kSurfaceFragment);
 }

@@ -15,6 +15,8 @@ struct Features {
   bool textured = false;
   bool glossy = false;
   int shadowTaps = 0;
+  /// Only the ground tells: drawn opaque, it needs no alpha at its pixels.
+  bool opaque = false;
 
   auto operator<=>(const Features& other) const = default;
 };

@@ -213,10 +213,12 @@ DrawStats WorldPainter::DrawItems(const DrawQueue& queue, std::span<const DrawQu
 
 Gl::Program& WorldPainter::ProgramFor(const DrawQueue::Item& item) {
   const Material& material = *item.material;
-  const Shaders::Features features{.shading = material.shading,
-                                   .textured = material.texture != nullptr,
-                                   .glossy = material.shading == Shading::Lit && material.gloss > 0,
-                                   .shadowTaps = item.shadowed ? shadowTaps : 0};
+  const Shaders::Features features{
+      .shading = material.shading,
+      .textured = material.texture != nullptr,
+      .glossy = material.shading == Shading::Lit && material.gloss > 0,
+      .shadowTaps = item.shadowed ? shadowTaps : 0,
+      .opaque = material.shading == Shading::Ground && material.blending == Blending::Opaque};
   std::unique_ptr<Gl::Program>& program = surfaces[features];
   if (!program) program = Shaders::Surface(features);
   return *program;
