@@ -37,6 +37,9 @@ class CanvasPainter {
  public:
   virtual ~CanvasPainter() = default;
 
+  /// Before the world, without the depth test: what of a camera's backdrops costs less to draw whole than to test
+  /// against the world, which then covers it. DrawBehind leaves that out.
+  virtual DrawStats DrawUnder(const Camera& /*camera*/, Vec2 /*pixels*/) { return {}; }
   /// A camera's backdrops. They show only where it drew nothing solid, and cost nothing elsewhere.
   virtual DrawStats DrawBehind(const Camera& camera, Vec2 pixels) = 0;
   /// For a camera that clears to a colour.

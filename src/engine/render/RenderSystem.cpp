@@ -143,6 +143,8 @@ void RenderSystem::DrawCamera(const Camera& camera, const Output& output) {
   // Without a GPU, clearing the colour of a frame costs as much as drawing a large picture, but a picture's plain
   // part costs more to draw than to clear.
   ClearFor(camera, queue.view.atmosphere, canvases ? canvases->CoverOf(camera, pixels) : BackdropCover{});
+  glDisable(GL_DEPTH_TEST);
+  if (canvases) stats += canvases->DrawUnder(camera, pixels);
   stats += Painter().DrawOpaque(queue);
 
   Painter().BeginBackdrop();

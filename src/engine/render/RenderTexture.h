@@ -22,6 +22,8 @@ class RenderTexture : public Texture {
   /// For drawing code: these go round everything that is drawn into it.
   void BeginDrawing(int samples);
   void EndDrawing();
+  /// Makes it the framebuffer that a blit reads from.
+  void BeginReading() { framebuffer.Resolve(); }
   Rows RowOrder() const { return rowOrder; }
 
  private:

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -140,6 +141,7 @@ void Texture::Update(int x, int y, int columns, int rows, std::span<const std::u
   }
   staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
   staleTo = std::max(staleTo, y + rows);
+  revision = NextRevision();
 }
 
 void Texture::Bind(int unit) const {
@@ -168,10 +170,16 @@ glm::ivec2 Texture::SentSize() const {
   return resampled ? glm::ivec2(glm::round(Vec2(size) / rest)) : size;
 }
 
+std::uint64_t Texture::NextRevision() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 void Texture::BindStorage() const {
   const bool existed = gpuTexture.Exists();
   glBindTexture(GL_TEXTURE_2D, gpuTexture.Name());
   if (existed) return;
+  revision = NextRevision();
 
   const bool rgba = format == Format::Rgba;
   const GLint filter = options.smooth ? GL_LINEAR : GL_NEAREST;

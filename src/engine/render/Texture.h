@@ -114,6 +114,8 @@ class Texture {
   }
   /// For drawing code: brings the GPU's copy up to date and binds it to the texture unit.
   virtual void Bind(int unit = 0) const;
+  /// Changes whenever its pixels or the GPU's copy of them do; no two textures share one.
+  std::uint64_t Revision() const { return revision; }
 
  protected:
   /// Without pixels in memory.
@@ -176,6 +178,8 @@ class Texture {
   mutable std::vector<std::uint8_t> rested;
   mutable int staleFrom = 0;
   mutable int staleTo = 0;
+  mutable std::uint64_t revision = NextRevision();
+  static std::uint64_t NextRevision();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

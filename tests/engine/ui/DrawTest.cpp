@@ -1,5 +1,6 @@
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <thread>
@@ -173,6 +174,46 @@ TEST_F(DrawTest, ABackdropLayerLeavesOutOnlyWhatAWideOpaqueBandLaterHides) {
     EXPECT_EQ(Green(400, 350), 0);
     EXPECT_EQ(Green(100, 250), width > 700 ? 255 : 0);
   }
+}
+
+TEST_F(DrawTest, ABackdropsCopyIsDrawnAgainWhenItsPictureItsPlaceOrTheTargetChanges) {
+  const Camera& camera = CameraInFront();
+  // One colour over another: where they meet shows where the picture lies.
+  const auto halves = [](int top, int bottom) {
+    Image image(64, 64);
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) image.At(x, y)[y < 32 ? top : bottom] = image.At(x, y)[3] = 255;
+    }
+    return image;
+  };
+  const auto strongest = [&](int x, int y) {
+    const std::uint8_t* pixel = picture.At(x, picture.height - 1 - y);
+    return static_cast<int>(std::max_element(pixel, pixel + 3) - pixel);
+  };
+  // The game's own frames are drawn without multisampling, pictures with it: the copy reaches each its own way.
+  const auto expectHalves = [&](int top, int bottom, int meet) {
+    for (const bool multisampled : {true, false}) {
+      Draw();
+      if (!multisampled) picture = World::Get<RenderSystem>().Capture(camera);
+      EXPECT_EQ(strongest(400, meet + 100), top) << multisampled << " " << meet;
+      EXPECT_EQ(strongest(400, meet - 100), bottom) << multisampled << " " << meet;
+    }
+  };
+  UiImage& backdrop = *root.Child(0).Get<UiImage>();
+  backdrop.sprite = Sprite::FromImage(halves(0, 1));
+  expectHalves(0, 1, 667);
+  backdrop.sprite = Sprite::FromImage(halves(2, 0));
+  expectHalves(2, 0, 667);
+  // The sprite knows its plain bottom from its first pixels.
+  backdrop.sprite->GetTexture()->Update(0, 0, 64, 64, halves(1, 0).pixels);
+  expectHalves(1, 0, 667);
+  // Twice as tall, the halves meet at 1000.
+  RectTransform::Of(backdrop.Object()).Place(Anchor::kBottomLeft, {375, 1000}, {750, 2000});
+  expectHalves(1, 0, 1000);
+
+  picture = World::Get<RenderSystem>().Capture(375, 667);
+  EXPECT_EQ(strongest(200, 550), 1);
+  EXPECT_EQ(strongest(200, 450), 0);
 }
 
 TEST_F(DrawTest, LikeButtonsShareDrawCalls) {

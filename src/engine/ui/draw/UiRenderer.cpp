@@ -34,11 +34,11 @@ void UiRenderer::WarmUp(Vec2 pixels) {
   using Shader = DrawList::Shader;
   const Texture sprite(4, 4, Texture::Format::Rgba, {.mipmaps = true});
   const Texture letters(4, 4, Texture::Format::Alpha);
-  const std::pair<Shader, const Texture*> uses[] = {{Shader::Solid, nullptr},
-                                                    {Shader::Textured, &sprite},
-                                                    {Shader::Textured, &letters},
-                                                    {Shader::Grey, &sprite},
-                                                    {Shader::Hole, &sprite}};
+  // As a backdrop's copy is sampled.
+  const Texture copy(5, 5, Texture::Format::Rgba, {.smooth = false});
+  const std::pair<Shader, const Texture*> uses[] = {{Shader::Solid, nullptr},  {Shader::Textured, &sprite},
+                                                    {Shader::Textured, &copy}, {Shader::Textured, &letters},
+                                                    {Shader::Grey, &sprite},   {Shader::Hole, &sprite}};
   const DrawList::Corner corners[] = {{{0, 0}}, {{pixels.x, 0}}, {pixels}};
   triangles.Clear();
   for (const auto& [shader, texture] : uses) {
@@ -90,7 +90,17 @@ std::vector<std::size_t> UiRenderer::Covers(const DisplayList& list, std::size_t
   return counts;
 }
 
-DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare) {
+DrawStats UiRenderer::DrawUnder(const Camera& camera, Vec2 pixels) {
+  // A sky drawn by the camera would hide it.
+  if (camera.clear == Camera::Clear::Sky) return {};
+  return Draw(CanvasLayer::Behind, &camera, pixels, std::nullopt, true);
+}
+
+DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare,
+                           bool under) {
+  // The overlay comes last in every frame.
+  if (layer == CanvasLayer::Overlay) copies.EndFrame();
+  const bool copiedUnder = !under && layer == CanvasLayer::Behind && std::exchange(drawnUnder, nullptr) == camera;
   const std::vector<Canvas*> roots = RootsOf(layer, camera);
   if (roots.empty()) {
     if (bare) Clear(*bare);
@@ -100,6 +110,7 @@ DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels,
   const Vec2 screen = Screen::Size();
   const DisplayList list(roots, screen);
   const std::optional<std::size_t> backdrop = list.Backdrop();
+  if (under && !backdrop) return {};
   // Without a GPU, clearing a frame costs about as much as drawing a plain picture over all of it.
   if (bare && !(backdrop && FitsScreen(pixels))) Clear(*bare);
   glyphs.Trim();
@@ -109,14 +120,23 @@ DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels,
   const std::optional<Color> floor =
       layer == CanvasLayer::Behind && camera ? CoverOf(list, *camera, pixels).floor : std::nullopt;
   const std::vector<std::size_t> coveredBy = Covers(list, first, layer, pixels);
-  for (std::size_t index = first; index < list.Entries().size(); ++index) {
+  for (std::size_t index = first + (copiedUnder ? 1 : 0); index < list.Entries().size(); ++index) {
     const auto& [graphic, state, placement, box, depth] = list.Entries()[index];
     const Rect bounds = placement.BoundsOf({box.min - kOverhang, box.max + kOverhang});
-    if (state.alpha <= 0 || bounds.Intersection(state.clip).IsEmpty()) continue;
+    if (state.alpha <= 0 || bounds.Intersection(state.clip).IsEmpty()) {
+      if (under) return {};
+      continue;
+    }
     Painter painter(triangles, glyphs, pixels.x / screen.x,
                     {placement, state.clip, state.alpha, state.brightness, state.grey,
                      index == first ? floor : std::nullopt, std::span(covers).first(coveredBy[index - first])});
     graphic->Paint(painter, box);
+    if (!under) continue;
+    // Only a copy can go under the world, which then hides it where it must: another picture waits for the
+    // depth test, lest its every pixel be paid for.
+    if (!copies.Draw(triangles, pixels, gl)) return {};
+    drawnUnder = camera;
+    return {.triangles = 2, .drawCalls = 1};
   }
   if (triangles.Batches().empty()) return {};
   return {gl.Draw(triangles, pixels), static_cast<int>(triangles.Batches().size())};

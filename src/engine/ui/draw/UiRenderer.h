@@ -2,6 +2,7 @@
 
 #include "engine/render/CanvasPainter.h"
 #include "engine/ui/UiComponent.h"
+#include "engine/ui/draw/BackdropCopy.h"
 #include "engine/ui/draw/DrawListRenderer.h"
 #include "engine/ui/text/GlyphAtlas.h"
 
@@ -16,6 +17,7 @@ class UiRenderer : public CanvasPainter {
  public:
   explicit UiRenderer(const UiSystem& system) : ui(system) {}
 
+  DrawStats DrawUnder(const Camera& camera, Vec2 pixels) override;
   DrawStats DrawBehind(const Camera& camera, Vec2 pixels) override {
     return Draw(CanvasLayer::Behind, &camera, pixels);
   }
@@ -31,7 +33,9 @@ class UiRenderer : public CanvasPainter {
  private:
   std::vector<Canvas*> RootsOf(CanvasLayer layer, const Camera* camera) const;
   static BackdropCover CoverOf(const DisplayList& list, const Camera& camera, Vec2 pixels);
-  DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare = std::nullopt);
+  /// `under` draws only the backdrop, should it have a copy, which the next draw behind the camera then leaves out.
+  DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare = std::nullopt,
+                 bool under = false);
   std::vector<std::size_t> Covers(const DisplayList& list, std::size_t first, CanvasLayer layer, Vec2 pixels);
 
   const UiSystem& ui;
@@ -39,6 +43,8 @@ class UiRenderer : public CanvasPainter {
   DrawList triangles;
   DrawListRenderer gl;
   std::vector<Rect> covers;
+  BackdropCopies copies;
+  const Camera* drawnUnder = nullptr;
 };
 
 }  // namespace Pelmar::Engine
