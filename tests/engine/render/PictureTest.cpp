@@ -237,7 +237,7 @@ TEST_F(PictureTest, APictureKeptOnlyOnTheGpuIsReadAgainAndMayBeSmallerThere) {
   texture->KeepOnlyAlpha(
       [&] {
         ++reads;
-        return red;
+        return Image(red);
       },
       [] { return 2; });
   EXPECT_TRUE(texture->Pixels().empty());
@@ -260,7 +260,7 @@ TEST_F(PictureTest, APictureReadWhenNeededIsReadOnceWhenFirstShownAndNeverWhileH
   int reads = 0, hiddenReads = 0;
   const auto texture = std::make_shared<Texture>(4, 4, [&] {
     ++reads;
-    return red;
+    return Image(red);
   });
   const SpritePtr sprite = Sprite::FromTexture(texture);
   EXPECT_EQ(sprite->Size(), Vec2(4));
@@ -269,7 +269,7 @@ TEST_F(PictureTest, APictureReadWhenNeededIsReadOnceWhenFirstShownAndNeverWhileH
   GameObject& hidden = canvas.Object().AddChild();
   hidden.Add<UiImage>().sprite = Sprite::FromTexture(std::make_shared<Texture>(4, 4, [&] {
     ++hiddenReads;
-    return red;
+    return Image(red);
   }));
   hidden.SetActive(false);
   Frames();

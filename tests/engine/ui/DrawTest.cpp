@@ -423,7 +423,7 @@ TEST_F(DrawTest, APictureReadAheadIsReadOnceElsewhereAndShowsAsIfReadWhenDrawn) 
       [&] {
         ++readAhead;
         readOn = std::this_thread::get_id();
-        return busy;
+        return Image(busy);
       },
       detail));
   const SpritePtr drawn = Sprite::FromTexture(CountingReads(busy, readWhenDrawn, detail));
@@ -459,7 +459,7 @@ TEST_F(DrawTest, AListsPicturesAreReadAheadOnceThoughTheirLooksAreAskedFramesBef
         busy.width, busy.height,
         [&reads, &busy, which] {
           reads.at(which).push_back(std::this_thread::get_id());
-          return busy;
+          return Image(busy);
         },
         detail));
   };
