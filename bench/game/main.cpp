@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -70,10 +71,10 @@ class Game {
 double Number(const Json& json) { return json.AsDouble().value_or(0); }
 
 /// The work of loading: what its frames took beyond an ordinary frame, so that the fades and the map's last
-/// moments don't count.
+/// moments don't count. Work too small to stand out of the frames' spread comes to nothing, not to less.
 double LoadingSeconds(const Json& stats) {
   const Json& frame = stats["frame_ms"];
-  return (Number(frame["sum"]) - Number(stats["frames"]) * Number(frame["p50"])) / 1e3;
+  return std::max(0.0, (Number(frame["sum"]) - Number(stats["frames"]) * Number(frame["p50"])) / 1e3);
 }
 
 Json Ride(std::vector<std::string> words, std::string_view level) {
