@@ -14,11 +14,14 @@ struct DrawStats {
   DrawStats& operator+=(const DrawStats& other) {
     triangles += other.triangles;
     drawCalls += other.drawCalls;
+    colorClears += other.colorClears;
     return *this;
   }
 
   int triangles = 0;
   int drawCalls = 0;
+  /// Without a GPU, each costs about what a picture over the whole target does.
+  int colorClears = 0;
 };
 
 /// How a camera's backdrops cover its picture.
@@ -38,8 +41,10 @@ class CanvasPainter {
   virtual ~CanvasPainter() = default;
 
   /// Before the world, without the depth test: what of a camera's backdrops costs less to draw whole than to test
-  /// against the world, which then covers it. DrawBehind leaves that out.
-  virtual DrawStats DrawUnder(const Camera& /*camera*/, Vec2 /*pixels*/) { return {}; }
+  /// against the world, which then covers it. DrawBehind leaves that out. With `first`, for a backdrop that hides
+  /// everything on a target without multisampling, it comes before the clear: nothing is drawn unless every pixel
+  /// the camera would clear is drawn, its floor included, and then the colour needs no clear.
+  virtual DrawStats DrawUnder(const Camera& /*camera*/, Vec2 /*pixels*/, bool /*first*/) { return {}; }
   /// A camera's backdrops. They show only where it drew nothing solid, and cost nothing elsewhere.
   virtual DrawStats DrawBehind(const Camera& camera, Vec2 pixels) = 0;
   /// For a camera that clears to a colour.

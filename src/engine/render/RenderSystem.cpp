@@ -20,22 +20,29 @@ namespace {
 
 bool HasContext() { return glGetString(GL_VERSION) != nullptr; }
 
+bool Multisampled() {
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  return samples != 0;
+}
+
 bool ClearsColor(const Camera& camera) {
   return camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color;
 }
 
-void ClearTo(Color color, GLbitfield buffers) {
+DrawStats ClearTo(Color color, GLbitfield buffers) {
   glDepthMask(GL_TRUE);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(buffers);
+  return {.colorClears = (buffers & GL_COLOR_BUFFER_BIT) != 0 ? 1 : 0};
 }
 
-void ClearFor(const Camera& camera, const Atmosphere& atmosphere, const BackdropCover& backdrop) {
-  if (camera.clear == Camera::Clear::Nothing) return;
+DrawStats ClearFor(const Camera& camera, const Atmosphere& atmosphere, const BackdropCover& backdrop) {
+  if (camera.clear == Camera::Clear::Nothing) return {};
   if (backdrop.floor) return ClearTo(*backdrop.floor, GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
   Color color = camera.clear == Camera::Clear::Sky ? atmosphere.fogColor : camera.backgroundColor;
   if (!camera.targetTexture) color.a = 1;
-  ClearTo(color, GL_DEPTH_BUFFER_BIT | (ClearsColor(camera) && !backdrop.hides ? GL_COLOR_BUFFER_BIT : 0));
+  return ClearTo(color, GL_DEPTH_BUFFER_BIT | (ClearsColor(camera) && !backdrop.hides ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 /// A software rasteriser compiles a shader anew for each way of blending and of sampling, and for textures
@@ -142,9 +149,16 @@ void RenderSystem::DrawCamera(const Camera& camera, const Output& output) {
   }
   // Without a GPU, clearing the colour of a frame costs as much as drawing a large picture, but a picture's plain
   // part costs more to draw than to clear.
-  ClearFor(camera, queue.view.atmosphere, canvases ? canvases->CoverOf(camera, pixels) : BackdropCover{});
+  const BackdropCover cover = canvases ? canvases->CoverOf(camera, pixels) : BackdropCover{};
   glDisable(GL_DEPTH_TEST);
-  if (canvases) stats += canvases->DrawUnder(camera, pixels);
+  // Copying into the target waits for all that was asked of it before, a clear too, which would then be done on its
+  // own. A backdrop's copy that comes first, floor and all, leaves only depth to clear, and that goes with the world,
+  // each tile cleared just before it is drawn.
+  const bool first = canvases && cover.hides && !Multisampled();
+  const DrawStats under = first ? canvases->DrawUnder(camera, pixels, true) : DrawStats{};
+  stats += ClearFor(camera, queue.view.atmosphere, under.drawCalls > 0 ? BackdropCover{.hides = true} : cover);
+  if (canvases && !first) stats += canvases->DrawUnder(camera, pixels, false);
+  stats += under;
   stats += Painter().DrawOpaque(queue);
 
   Painter().BeginBackdrop();
@@ -164,7 +178,7 @@ bool RenderSystem::DrawCameras(const std::vector<const Camera*>& ordered, const 
   const bool bare = first == ordered.end() && overlayFollows;
   if (!bare && (first == ordered.end() || !ClearsColor(**first))) {
     output.screen.Begin(output.width, output.height, output.quality.samples);
-    ClearTo(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats += ClearTo(Color::Black(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   for (const Camera* camera : ordered) DrawCamera(*camera, output);
   return bare;
@@ -179,7 +193,7 @@ void RenderSystem::DrawScreen(const Output& output) {
   if (canvases) {
     stats += canvases->DrawOverlay(Vec2(output.width, output.height), clear);
   } else if (clear) {
-    ClearTo(*clear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats += ClearTo(*clear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
 }
 

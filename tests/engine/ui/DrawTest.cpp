@@ -190,13 +190,19 @@ TEST_F(DrawTest, ABackdropsCopyIsDrawnAgainWhenItsPictureItsPlaceOrTheTargetChan
     const std::uint8_t* pixel = picture.At(x, picture.height - 1 - y);
     return static_cast<int>(std::max_element(pixel, pixel + 3) - pixel);
   };
-  // The game's own frames are drawn without multisampling, pictures with it: the copy reaches each its own way.
+  // The game's own frames are drawn without multisampling, pictures with it: the copy reaches each its own way. Into
+  // a frame it comes first and brings the plain bottom along, so the colour needs no clear.
   const auto expectHalves = [&](int top, int bottom, int meet) {
     for (const bool multisampled : {true, false}) {
       Draw();
-      if (!multisampled) picture = World::Get<RenderSystem>().Capture(camera);
+      if (!multisampled) {
+        picture = World::Get<RenderSystem>().Capture(camera);
+        stats = World::Get<RenderSystem>().Stats();
+      }
       EXPECT_EQ(strongest(400, meet + 100), top) << multisampled << " " << meet;
       EXPECT_EQ(strongest(400, meet - 100), bottom) << multisampled << " " << meet;
+      EXPECT_EQ(strongest(400, 5), bottom) << multisampled << " " << meet;
+      EXPECT_EQ(stats.colorClears, multisampled ? 1 : 0) << meet;
     }
   };
   UiImage& backdrop = *root.Child(0).Get<UiImage>();

@@ -11,7 +11,7 @@
 namespace Pelmar::Engine {
 namespace {
 
-/// One for the screen and one for captures of another size.
+/// One for the screen and one for captures, which are multisampled or of another size.
 constexpr std::size_t kMostCopies = 2;
 
 /// A picture drawn as one upright rectangle, with nothing showing through it.
@@ -40,25 +40,26 @@ bool BackdropCopies::Key::operator==(const Key& other) const {
   const auto same = [](const DrawList::Vertex& one, const DrawList::Vertex& two) {
     return one.corner.position == two.corner.position && one.corner.uv == two.corner.uv && one.color == two.color;
   };
-  return state == other.state && revision == other.revision && pixels == other.pixels &&
+  return state == other.state && revision == other.revision && pixels == other.pixels && floor == other.floor &&
          std::ranges::equal(vertices, other.vertices, same);
 }
 
-bool BackdropCopies::Draw(DrawList& list, Vec2 pixels, DrawListRenderer& gl) {
-  const std::optional<Rect> area = StillPicture(list.Batches(), pixels);
+bool BackdropCopies::Draw(DrawList& list, Vec2 pixels, DrawListRenderer& gl, std::optional<Color> floor) {
+  std::optional<Rect> area = StillPicture(list.Batches(), pixels);
   if (!area) return false;
   const DrawList::Batch& batch = list.Batches()[0];
+  if (floor) area = Rect{Vec2(0), pixels};
   if (area->IsEmpty()) {
     list.Clear();
     return true;
   }
 
-  Key key{batch.state, batch.state.texture->Revision(), batch.vertices, pixels};
+  Key key{batch.state, batch.state.texture->Revision(), batch.vertices, pixels, floor};
   auto copy = std::ranges::find(copies, key, &Copy::key);
   if (copy == copies.end()) {
     if (copies.size() == kMostCopies) copies.erase(copies.begin());
     copy = copies.insert(copies.end(), {.area = *area});
-    Make(*copy, batch, gl);
+    Make(*copy, batch, floor, gl);
     key.revision = batch.state.texture->Revision();
     copy->key = std::move(key);
   }
@@ -88,7 +89,7 @@ bool BackdropCopies::Draw(DrawList& list, Vec2 pixels, DrawListRenderer& gl) {
   return true;
 }
 
-void BackdropCopies::Make(Copy& copy, const DrawList::Batch& batch, DrawListRenderer& gl) {
+void BackdropCopies::Make(Copy& copy, const DrawList::Batch& batch, std::optional<Color> floor, DrawListRenderer& gl) {
   const glm::ivec2 size(copy.area.Size());
   const Vec2 origin = copy.area.min;
   GLint target = 0;
@@ -110,6 +111,10 @@ void BackdropCopies::Make(Copy& copy, const DrawList::Batch& batch, DrawListRend
   }
   copy.picture = std::make_unique<RenderTexture>(size.x, size.y);
   copy.picture->BeginDrawing(0);
+  if (floor) {
+    glClearColor(floor->r * floor->a, floor->g * floor->a, floor->b * floor->a, floor->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glDisable(GL_DEPTH_TEST);
   gl.Draw(scratch, Vec2(size));
   copy.picture->EndDrawing();

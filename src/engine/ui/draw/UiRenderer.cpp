@@ -22,10 +22,11 @@ bool FitsScreen(Vec2 pixels) {
   return std::abs(screen.y * pixels.x / screen.x - pixels.y) <= 0.5f;
 }
 
-void Clear(Color color) {
+DrawStats Clear(Color color) {
   glDepthMask(GL_TRUE);
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return {.colorClears = 1};
 }
 
 }  // namespace
@@ -90,29 +91,28 @@ std::vector<std::size_t> UiRenderer::Covers(const DisplayList& list, std::size_t
   return counts;
 }
 
-DrawStats UiRenderer::DrawUnder(const Camera& camera, Vec2 pixels) {
+DrawStats UiRenderer::DrawUnder(const Camera& camera, Vec2 pixels, bool first) {
   // A sky drawn by the camera would hide it.
   if (camera.clear == Camera::Clear::Sky) return {};
-  return Draw(CanvasLayer::Behind, &camera, pixels, std::nullopt, true);
+  return Draw(CanvasLayer::Behind, &camera, pixels, std::nullopt, first ? Under::BeforeClear : Under::AfterClear);
 }
 
 DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare,
-                           bool under) {
+                           Under under) {
   // The overlay comes last in every frame.
   if (layer == CanvasLayer::Overlay) copies.EndFrame();
-  const bool copiedUnder = !under && layer == CanvasLayer::Behind && std::exchange(drawnUnder, nullptr) == camera;
+  const bool copiedUnder =
+      under == Under::No && layer == CanvasLayer::Behind && std::exchange(drawnUnder, nullptr) == camera;
   const std::vector<Canvas*> roots = RootsOf(layer, camera);
-  if (roots.empty()) {
-    if (bare) Clear(*bare);
-    return {};
-  }
+  if (roots.empty()) return bare ? Clear(*bare) : DrawStats{};
 
   const Vec2 screen = Screen::Size();
   const DisplayList list(roots, screen);
   const std::optional<std::size_t> backdrop = list.Backdrop();
-  if (under && !backdrop) return {};
+  if (under != Under::No && !backdrop) return {};
   // Without a GPU, clearing a frame costs about as much as drawing a plain picture over all of it.
-  if (bare && !(backdrop && FitsScreen(pixels))) Clear(*bare);
+  DrawStats drawn;
+  if (bare && !(backdrop && FitsScreen(pixels))) drawn = Clear(*bare);
   glyphs.Trim();
   triangles.Clear();
   const std::size_t first = backdrop.value_or(0);
@@ -124,22 +124,24 @@ DrawStats UiRenderer::Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels,
     const auto& [graphic, state, placement, box, depth] = list.Entries()[index];
     const Rect bounds = placement.BoundsOf({box.min - kOverhang, box.max + kOverhang});
     if (state.alpha <= 0 || bounds.Intersection(state.clip).IsEmpty()) {
-      if (under) return {};
+      if (under != Under::No) return {};
       continue;
     }
     Painter painter(triangles, glyphs, pixels.x / screen.x,
                     {placement, state.clip, state.alpha, state.brightness, state.grey,
                      index == first ? floor : std::nullopt, std::span(covers).first(coveredBy[index - first])});
     graphic->Paint(painter, box);
-    if (!under) continue;
+    if (under == Under::No) continue;
     // Only a copy can go under the world, which then hides it where it must: another picture waits for the
     // depth test, lest its every pixel be paid for.
-    if (!copies.Draw(triangles, pixels, gl)) return {};
+    if (!copies.Draw(triangles, pixels, gl, under == Under::BeforeClear ? floor : std::nullopt)) return {};
     drawnUnder = camera;
     return {.triangles = 2, .drawCalls = 1};
   }
-  if (triangles.Batches().empty()) return {};
-  return {gl.Draw(triangles, pixels), static_cast<int>(triangles.Batches().size())};
+  if (triangles.Batches().empty()) return drawn;
+  drawn.drawCalls += static_cast<int>(triangles.Batches().size());
+  drawn.triangles += gl.Draw(triangles, pixels);
+  return drawn;
 }
 
 }  // namespace Pelmar::Engine

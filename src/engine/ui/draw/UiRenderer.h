@@ -17,7 +17,7 @@ class UiRenderer : public CanvasPainter {
  public:
   explicit UiRenderer(const UiSystem& system) : ui(system) {}
 
-  DrawStats DrawUnder(const Camera& camera, Vec2 pixels) override;
+  DrawStats DrawUnder(const Camera& camera, Vec2 pixels, bool first) override;
   DrawStats DrawBehind(const Camera& camera, Vec2 pixels) override {
     return Draw(CanvasLayer::Behind, &camera, pixels);
   }
@@ -33,9 +33,11 @@ class UiRenderer : public CanvasPainter {
  private:
   std::vector<Canvas*> RootsOf(CanvasLayer layer, const Camera* camera) const;
   static BackdropCover CoverOf(const DisplayList& list, const Camera& camera, Vec2 pixels);
-  /// `under` draws only the backdrop, should it have a copy, which the next draw behind the camera then leaves out.
+  /// How a camera's backdrop goes under the world.
+  enum class Under { No, AfterClear, BeforeClear };
+  /// Under, it draws only the backdrop, should it have a copy, which the next draw behind the camera then leaves out.
   DrawStats Draw(CanvasLayer layer, const Camera* camera, Vec2 pixels, std::optional<Color> bare = std::nullopt,
-                 bool under = false);
+                 Under under = Under::No);
   std::vector<std::size_t> Covers(const DisplayList& list, std::size_t first, CanvasLayer layer, Vec2 pixels);
 
   const UiSystem& ui;
