@@ -61,14 +61,26 @@ SpritePtr Load(std::string_view name, const std::filesystem::path& file) {
 /// What the looks are gathered from, a row at a time from the top, so that the picture need never be whole in memory.
 class Sprite::Survey {
  public:
+  /// Enough for a picture as wide as the screen to be drawn in strips a few pixels wide.
+  static constexpr int kMostBands = 128;
+  /// Smaller pictures cost too little to be drawn in strips.
+  static constexpr int kFewestBandedTexels = 256 * 256;
+  /// A picture whose bands keep more than this share of the rows from the top to the bottom of what shows is drawn
+  /// whole.
+  static constexpr float kMostShown = 0.9f;
+
   Survey(glm::ivec2 size, glm::ivec2 centerFrom, glm::ivec2 centerTo)
       : whole(size),
+        bandTexels(size.x * size.y < kFewestBandedTexels ? 0 : (size.x + kMostBands - 1) / kMostBands),
         from(centerFrom),
         to(centerTo),
         hasCenter(from.x >= 0 && from.y >= 0 && from.x < to.x && from.y < to.y && to.x <= whole.x && to.y <= whole.y) {}
 
   void Take(int y, std::span<const std::uint8_t> row) {
-    if (y == 0) found = Found{.left = whole.x};
+    if (y == 0) {
+      found = Found{.left = whole.x};
+      if (bandTexels > 0) found.bands.assign((whole.x + bandTexels - 1) / bandTexels, {whole.y, 0});
+    }
     found.rows = y + 1;
     const auto pixelAt = [&](int x) { return &row[std::size_t(x) * Image::kChannels]; };
     int first = 0;
@@ -80,6 +92,7 @@ class Sprite::Survey {
       found.bottom = y + 1;
       found.left = std::min(found.left, first);
       found.right = std::max(found.right, last);
+      if (bandTexels > 0) TakeBands(y, first, last, pixelAt);
     }
     bool opaqueRow = true;
     for (int x = 0; x < whole.x && opaqueRow; ++x) opaqueRow = pixelAt(x)[3] == 255;
@@ -108,6 +121,16 @@ class Sprite::Survey {
       // Rows run from the top.
       result.visible = {Vec2(found.left, whole.y - found.bottom) / Vec2(whole),
                         Vec2(found.right, whole.y - found.top) / Vec2(whole)};
+      result.columnWidth = static_cast<float>(bandTexels) / static_cast<float>(whole.x);
+      int shown = 0;
+      for (const glm::ivec2& rows : found.bands) {
+        shown += std::max(0, rows.y - rows.x);
+        result.columns.emplace_back(whole.y - rows.y, whole.y - rows.x);
+        result.columns.back() /= static_cast<float>(whole.y);
+      }
+      // Strips that leave out little would cost more than they save.
+      const auto visible = static_cast<float>(found.bottom - found.top) * static_cast<float>(found.bands.size());
+      if (static_cast<float>(shown) > kMostShown * visible) result.columns.clear();
     }
     if (result.opaque) {
       result.plainBottom = static_cast<float>(found.plainRows) / static_cast<float>(whole.y);
@@ -122,6 +145,17 @@ class Sprite::Survey {
   }
 
  private:
+  /// Widens the rows of each band that has a pixel between `first` and `last` that is not clear.
+  template <typename PixelAt>
+  void TakeBands(int y, int first, int last, const PixelAt& pixelAt) {
+    for (int x = first; x < last; ++x) {
+      if (pixelAt(x)[3] == 0) continue;
+      glm::ivec2& rows = found.bands[static_cast<std::size_t>(x / bandTexels)];
+      rows = {std::min(rows.x, y), y + 1};
+      x = (x / bandTexels + 1) * bandTexels - 1;
+    }
+  }
+
   struct Found {
     int rows = 0;
     bool opaque = true;
@@ -134,9 +168,12 @@ class Sprite::Survey {
     std::array<std::uint8_t, Image::kChannels> corner{};
     bool centerPlain = true;
     std::array<std::uint8_t, Image::kChannels> center{};
+    /// For each band of columns, its first row that is not clear and the row after its last, from the top.
+    std::vector<glm::ivec2> bands;
   };
 
   glm::ivec2 whole;
+  int bandTexels;
   /// The part inside the border.
   glm::ivec2 from;
   glm::ivec2 to;

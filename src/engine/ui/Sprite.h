@@ -64,6 +64,13 @@ class Sprite {
   Color BottomColor() const { return Examined().bottomColor; }
   /// How much of the picture, as a fraction of its height from the bottom, lets nothing through all across.
   float OpaqueBottom() const { return Examined().opaqueBottom; }
+  /// The picture's columns, gathered into bands of equal width from the left, each as wide as ColumnWidth() says but
+  /// the last: for each, the rows outside which all of its pixels are clear, as fractions of the height from the
+  /// bottom (`x` below, `y` above; `x` above `y` when the band is clear). Empty when the picture is opaque, clear or
+  /// small, or when no strips of it would leave out much.
+  std::span<const Vec2> Columns() const { return Examined().columns; }
+  /// As a fraction of the picture's width.
+  float ColumnWidth() const { return Examined().columnWidth; }
 
  private:
   struct Looks {
@@ -74,6 +81,8 @@ class Sprite {
     float plainBottom = 0;
     Color bottomColor;
     float opaqueBottom = 0;
+    std::vector<Vec2> columns;
+    float columnWidth = 1;
   };
 
   /// A picture from a file is read when this is first asked, most often when it is first drawn.

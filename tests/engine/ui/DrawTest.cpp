@@ -230,6 +230,65 @@ TEST_F(DrawTest, LikeButtonsShareDrawCalls) {
   EXPECT_LE(stats.drawCalls, 4);
 }
 
+/// Peaks over an opaque foot, a thin sliver up to the top, a lone pixel above the peaks and a clear band along the
+/// right, in colours that change at every pixel. `clear` is the alpha of what lies outside them.
+Image Ridge(std::uint8_t clear) {
+  Image ridge(512, 256);
+  for (int y = 0; y < ridge.height; ++y) {
+    for (int x = 0; x < ridge.width; ++x) {
+      const int peak = 150 - static_cast<int>(std::abs(std::sin(x / 37.0)) * 110);
+      const bool shows = x < 440 && (y > peak || x == 300 || x == 301 || (x == 200 && y == 20));
+      std::uint8_t* pixel = ridge.At(x, y);
+      pixel[0] = static_cast<std::uint8_t>(x * 7 + y * 13);
+      pixel[1] = static_cast<std::uint8_t>(x ^ y);
+      pixel[2] = static_cast<std::uint8_t>(255 - x);
+      pixel[3] = shows ? static_cast<std::uint8_t>(160 + (x + y) % 96) : clear;
+    }
+  }
+  return ridge;
+}
+
+/// The largest difference of any channel of any pixel.
+int Farthest(const Image& one, const Image& other) {
+  int farthest = 0;
+  for (std::size_t at = 0; at < one.pixels.size(); ++at) {
+    farthest = std::max(farthest, std::abs(one.pixels[at] - other.pixels[at]));
+  }
+  return farthest;
+}
+
+TEST_F(DrawTest, ALargePicturesClearColumnsAreLeftOutWithoutChangingAPixel) {
+  root.Child(0).Get<UiImage>()->color = {0.2f, 0.4f, 0.6f, 1};
+  UiImage& image = Node(root, {375, 667}, {100, 100}).Add<UiImage>();
+  // Nearly clear all over, the same picture is drawn whole; it darkens what is under it by a step at most.
+  const SpritePtr trimmed = Sprite::FromImage(Ridge(0));
+  const SpritePtr whole = Sprite::FromImage(Ridge(1));
+  ASSERT_FALSE(trimmed->Columns().empty());
+  for (const auto& [center, size] : {std::pair(Vec2(375, 667), Vec2(600, 300)),
+                                     {Vec2(300.4f, 500.7f), Vec2(300, 150)},
+                                     {Vec2(200.5f, 900.3f), Vec2(180, 140)},
+                                     {Vec2(400, 600), Vec2(1200, 600)}}) {
+    RectTransform::Of(image.Object()).Place(Anchor::kBottomLeft, center, size);
+    image.sprite = whole;
+    Draw();
+    const Image expected = picture;
+    const int wholeTriangles = stats.triangles;
+    image.sprite = trimmed;
+    Draw();
+    EXPECT_GT(stats.triangles, wholeTriangles) << size.x;
+    EXPECT_LE(Farthest(picture, expected), 2) << size.x;
+  }
+
+  // Nothing shows of a clear picture.
+  image.Object().SetActive(false);
+  Draw();
+  const Image bare = picture;
+  image.Object().SetActive(true);
+  image.sprite = Sprite::FromImage(Image(512, 256));
+  Draw();
+  EXPECT_EQ(Farthest(picture, bare), 0);
+}
+
 /// Detail in every channel, so that any resampling shows; opaque unless `seeThrough`.
 Image BusyPicture(bool seeThrough, glm::ivec2 size = {900, 900}) {
   Image busy(size.x, size.y);

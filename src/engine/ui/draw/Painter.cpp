@@ -1,5 +1,8 @@
 #include "engine/ui/draw/Painter.h"
 
+#include <functional>
+#include <limits>
+
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/text/GlyphAtlas.h"
@@ -18,6 +21,16 @@ constexpr float kSizesPerOctave = 4;
 constexpr float kLargestShrink = 64;
 /// A cell's uv when it shows the whole picture.
 const Rect kWholePicture{{0, 1}, {1, 0}};
+/// Smaller pictures are drawn whole: strips would save too few pixels to pay for their triangles.
+constexpr float kFewestOutlinedPixels = 96 * 96;
+/// Strips of an outlined picture meet on multiples of this many columns of the screen, where blocks of pixels begin.
+constexpr float kBlockPixels = 8;
+/// Beyond this many stretches between them, strips meet on fewer columns.
+constexpr float kMostStrips = 80;
+/// What a strip costs beyond its pixels, as pixels: those drawn twice for each pixel along its diagonal, and its
+/// triangles.
+constexpr float kEdgePixels = 4;
+constexpr float kStripPixels = 64;
 
 /// The part of a convex polygon on the `side` (1 or -1) of the line where the coordinate `axis` is `limit`.
 std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, int axis, float limit, float side) {
@@ -31,6 +44,61 @@ std::vector<Vec2> Cut(const std::vector<Vec2>& polygon, int axis, float limit, f
     if (fromDepth * toDepth < 0) kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
   }
   return kept;
+}
+
+/// The rows, as fractions from the bottom (`x` below `y`), that hold all of those given.
+Vec2 Joined(std::span<const Vec2> rows) {
+  Vec2 joined(1, 0);
+  for (const Vec2& some : rows) joined = {std::min(joined.x, some.x), std::max(joined.y, some.y)};
+  return joined;
+}
+
+/// The rows of the sprite, as fractions from the bottom, that samples from its columns between `left` and `right`
+/// reach within `shown`; `x` above `y` when they reach only clear pixels.
+Vec2 ReachedRows(const Sprite& sprite, float left, float right, Vec2 margin, const Rect& shown) {
+  const std::span<const Vec2> columns = sprite.Columns();
+  const float width = sprite.ColumnWidth();
+  const auto from = static_cast<std::size_t>(std::max(0.0f, std::floor((left - margin.x) / width)));
+  const auto to = static_cast<std::size_t>(std::max(0.0f, std::ceil((right + margin.x) / width)));
+  const Vec2 rows = Joined(
+      columns.subspan(std::min(from, columns.size()), std::min(to, columns.size()) - std::min(from, columns.size())));
+  if (!(rows.x < rows.y)) return rows;
+  return {std::max(shown.min.y, rows.x - margin.y), std::min(shown.max.y, rows.y + margin.y)};
+}
+
+/// Joins the stretches between neighbouring edges into the strips that cost least to draw: a strip costs its pixels,
+/// those drawn twice along its diagonal, where its triangles share blocks of pixels, and its triangles. For each edge,
+/// the edge that the strip ending there begins on.
+std::vector<std::size_t> CheapestStrips(std::span<const float> edges, std::span<const Vec2> reached, const Rect& drawn,
+                                        const std::function<float(Vec2)>& drawnHeight) {
+  std::vector<float> best(reached.size() + 1, 0);
+  std::vector<std::size_t> starts(reached.size() + 1, 0);
+  for (std::size_t to = 1; to <= reached.size(); ++to) {
+    best[to] = std::numeric_limits<float>::infinity();
+    Vec2 rows(1, 0);
+    for (std::size_t from = to; from-- > 0;) {
+      rows = Joined(std::array{rows, reached[from]});
+      const float wide = std::max(0.0f, std::min(edges[to], drawn.max.x) - std::max(edges[from], drawn.min.x));
+      const float high = rows.x < rows.y ? drawnHeight(rows) : 0;
+      const float cost = best[from] + (wide * high > 0 ? wide * high + kEdgePixels * (wide + high) + kStripPixels : 0);
+      if (cost < best[to]) {
+        best[to] = cost;
+        starts[to] = from;
+      }
+    }
+  }
+  return starts;
+}
+
+/// Rect::At, but exactly on the edges at 0 and 1, so that strips end where the whole would.
+Vec2 Between(const Rect& rect, Vec2 fraction) {
+  const Vec2 inside = rect.At(fraction);
+  return {fraction.x <= 0   ? rect.min.x
+          : fraction.x >= 1 ? rect.max.x
+                            : inside.x,
+          fraction.y <= 0   ? rect.min.y
+          : fraction.y >= 1 ? rect.max.y
+                            : inside.y};
 }
 
 int Steps(float pixels) { return static_cast<int>(std::lround(pixels * Font::kStepsPerPixel)); }
@@ -148,6 +216,61 @@ void Painter::AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint)
   list.Add(state, std::array{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)}, tint);
 }
 
+/// Without a GPU, a picture's clear pixels cost as much as any others. Each strip keeps the rows that the samples in it
+/// can reach, from its columns and those within the margin on either side, so that every pixel that shows is drawn as
+/// before. Strips end on columns of the screen that blocks of pixels begin on.
+bool Painter::AddOutlined(const DrawList::State& state, const Sprite& sprite, const Cell& whole, const Cell& cell,
+                          Vec4 tint) {
+  const bool straight =
+      placement.basis[0].y == 0 && placement.basis[1].x == 0 && placement.basis[0].x > 0 && placement.basis[1].y > 0;
+  if (sprite.Columns().empty() || !state.blend || !state.texture || whole.uv != kWholePicture || !straight) {
+    return false;
+  }
+  const Vec2 size = placement.ToScreen(whole.box.max) - placement.ToScreen(whole.box.min);
+  const std::optional<Vec2> margin = SampledMargin(sprite, whole);
+  if (!margin || size.x * size.y < kFewestOutlinedPixels) return false;
+
+  // The cell's part of the picture, as fractions from its bottom left, and its place on the screen.
+  const Vec2 fromCorner(cell.uv.min.x, 1 - cell.uv.min.y);
+  const Vec2 toCorner(cell.uv.max.x, 1 - cell.uv.max.y);
+  const Rect shown{glm::min(fromCorner, toCorner), glm::max(fromCorner, toCorner)};
+  const Rect screen{placement.ToScreen(cell.box.min), placement.ToScreen(cell.box.max)};
+  const Rect drawn = screen.Intersection(clip);
+  if (shown.IsEmpty() || screen.IsEmpty() || drawn.IsEmpty()) return false;
+
+  float step = kBlockPixels;
+  while (drawn.Width() / step > kMostStrips) step *= 2;
+  std::vector<float> edges{screen.min.x};
+  for (float x = std::floor(drawn.min.x / step + 1) * step; x < drawn.max.x; x += step) edges.push_back(x);
+  edges.push_back(screen.max.x);
+  const auto acrossAt = [&](float x) { return (x - screen.min.x) / screen.Width(); };
+  const auto upAt = [&](float row) { return (row - fromCorner.y) / (toCorner.y - fromCorner.y); };
+
+  std::vector<Vec2> reached;
+  for (std::size_t at = 0; at + 1 < edges.size(); ++at) {
+    const float left = glm::mix(fromCorner.x, toCorner.x, acrossAt(edges[at]));
+    const float right = glm::mix(fromCorner.x, toCorner.x, acrossAt(edges[at + 1]));
+    reached.push_back(ReachedRows(sprite, std::min(left, right), std::max(left, right), *margin, shown));
+  }
+  const auto drawnHeight = [&](Vec2 rows) {
+    const float one = screen.min.y + upAt(rows.x) * screen.Height();
+    const float other = screen.min.y + upAt(rows.y) * screen.Height();
+    return std::max(0.0f, std::min(std::max(one, other), drawn.max.y) - std::max(std::min(one, other), drawn.min.y));
+  };
+  const std::vector<std::size_t> starts = CheapestStrips(edges, reached, drawn, drawnHeight);
+
+  for (std::size_t to = reached.size(); to > 0; to = starts[to]) {
+    const Vec2 rows = Joined(std::span(reached).subspan(starts[to], to - starts[to]));
+    if (!(rows.x < rows.y)) continue;
+    const Rect part{{acrossAt(edges[starts[to]]), std::min(upAt(rows.x), upAt(rows.y))},
+                    {acrossAt(edges[to]), std::max(upAt(rows.x), upAt(rows.y))}};
+    AddCell(state,
+            {{Between(cell.box, part.min), Between(cell.box, part.max)}, {cell.uv.At(part.min), cell.uv.At(part.max)}},
+            tint);
+  }
+  return true;
+}
+
 void Painter::AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint) {
   for (const int axis : {0, 1}) polygon = Cut(Cut(polygon, axis, cell.box.min[axis], 1), axis, cell.box.max[axis], -1);
   std::vector<DrawList::Corner> corners;
@@ -162,19 +285,20 @@ void Painter::DrawSolid(const Rect& box, Color color) { DrawSprite(nullptr, box,
 void Painter::DrawSprite(const Sprite* sprite, const Rect& box, Color color, float borderScale, FillMethod fill,
                          float amount) {
   if (color.a <= 0 || box.IsEmpty()) return;
-  const auto draw = [&](const Cell& cell, const Sprite* picture) {
+  const auto draw = [&](const Cell& cell, const Sprite* picture, const Cell* whole = nullptr) {
     Vec4 tint = Tint(color);
     const DrawList::State state = StateFor(picture, cell, tint);
     if (state.texture) NoteDetail(*state.texture, cell);
+    if (whole && AddOutlined(state, *picture, *whole, cell, tint)) return;
     if (amount >= 1) return AddCell(state, cell, tint);
     for (auto& polygon : SpriteShape::FilledArea(box, fill, amount)) AddCellPart(state, cell, std::move(polygon), tint);
   };
   if (!sprite) return draw({box}, nullptr);
   const SpriteShape shape(*sprite, box, borderScale);
   if (shape.Cells().size() == 1 && amount >= 1) {
-    const std::optional<Cell> shown =
-        AboveCover(AboveFloor(*sprite, WithoutClearMargins(*sprite, shape.Cells()[0]), color));
-    if (shown) draw(*shown, sprite);
+    const Cell& whole = shape.Cells()[0];
+    const std::optional<Cell> shown = AboveCover(AboveFloor(*sprite, WithoutClearMargins(*sprite, whole), color));
+    if (shown) draw(*shown, sprite, &whole);
     return;
   }
   for (const Cell& cell : shape.Cells()) draw(cell, sprite);

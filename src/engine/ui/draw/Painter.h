@@ -66,6 +66,9 @@ class Painter {
   /// Empty when the cell is hidden whole.
   std::optional<Cell> AboveCover(const Cell& whole) const;
   void AddCell(const DrawList::State& state, const Cell& cell, Vec4 tint);
+  /// `cell`, part of `whole`, in strips that leave out the clear rows of the sprite's columns. False, with nothing
+  /// drawn, where strips would not pay.
+  bool AddOutlined(const DrawList::State& state, const Sprite& sprite, const Cell& whole, const Cell& cell, Vec4 tint);
   void AddCellPart(const DrawList::State& state, const Cell& cell, std::vector<Vec2> polygon, Vec4 tint);
   void DrawGlyphs(const TextLayout& layout, const TextPass& pass);
 
