@@ -13,7 +13,11 @@ class RenderTexture : public Texture {
   /// when shown smaller or larger. For one that is read back every frame anyway, which waits for it all the same.
   enum class Rows { FromBottom, Upright };
 
-  RenderTexture(int columns, int rows, Rows order = Rows::FromBottom) : Texture(columns, rows), rowOrder(order) {}
+  /// Flat: only for pictures drawn one over another, which need no depth.
+  enum class Depth { Kept, Flat };
+
+  RenderTexture(int columns, int rows, Rows order = Rows::FromBottom, Depth depth = Depth::Kept)
+      : Texture(columns, rows), rowOrder(order), framebuffer(depth == Depth::Kept) {}
 
   /// What was last drawn into it, with straight alpha.
   Image Read();

@@ -8,6 +8,9 @@ namespace Pelmar::Engine::Gl {
 /// Colour and depth to draw into, multisampled or not. The finished picture is a texture, bottom row first.
 class Framebuffer {
  public:
+  /// Without depth, for pictures drawn flat, one over another.
+  explicit Framebuffer(bool depthKept = true) : withDepth(depthKept) {}
+
   /// Makes it the target and sets the viewport to all of it. A new or resized one starts transparent black.
   void Begin(int newWidth, int newHeight, int newSamples);
   /// Brings the texture up to date with what was drawn, and leaves it as the framebuffer being read.
@@ -26,6 +29,7 @@ class Framebuffer {
   int width = 0;
   int height = 0;
   int samples = 0;
+  bool withDepth;
   GpuObject texture{GpuObject::Kind::Texture};
   GpuObject plain{GpuObject::Kind::Framebuffer};
   GpuObject multisampled{GpuObject::Kind::Framebuffer};

@@ -109,7 +109,9 @@ void BackdropCopies::Make(Copy& copy, const DrawList::Batch& batch, std::optiona
     }
     scratch.Add(state, corners, Vec4(batch.vertices[first].color) / 255.0f);
   }
-  copy.picture = std::make_unique<RenderTexture>(size.x, size.y);
+  // As large as the screen, it would hold as much again in depth that nothing reads.
+  copy.picture =
+      std::make_unique<RenderTexture>(size.x, size.y, RenderTexture::Rows::FromBottom, RenderTexture::Depth::Flat);
   copy.picture->BeginDrawing(0);
   if (floor) {
     glClearColor(floor->r * floor->a, floor->g * floor->a, floor->b * floor->a, floor->a);
