@@ -14,6 +14,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/WorldBendController.h"
 #include "engine/render/draw/WorldPainter.h"
+#include "engine/render/gl/Clear.h"
 
 namespace Pelmar::Engine {
 namespace {
@@ -31,9 +32,7 @@ bool ClearsColor(const Camera& camera) {
 }
 
 DrawStats ClearTo(Color color, GLbitfield buffers) {
-  glDepthMask(GL_TRUE);
-  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(buffers);
+  Gl::Clear(color, buffers);
   return {.colorClears = (buffers & GL_COLOR_BUFFER_BIT) != 0 ? 1 : 0};
 }
 

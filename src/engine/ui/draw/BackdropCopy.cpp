@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/render/gl/Clear.h"
 #include "engine/ui/draw/DrawListRenderer.h"
 
 namespace Pelmar::Engine {
@@ -113,10 +114,7 @@ void BackdropCopies::Make(Copy& copy, const DrawList::Batch& batch, std::optiona
   copy.picture =
       std::make_unique<RenderTexture>(size.x, size.y, RenderTexture::Rows::FromBottom, RenderTexture::Depth::Flat);
   copy.picture->BeginDrawing(0);
-  if (floor) {
-    glClearColor(floor->r * floor->a, floor->g * floor->a, floor->b * floor->a, floor->a);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
+  if (floor) Gl::Clear(*floor, GL_COLOR_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
   gl.Draw(scratch, Vec2(size));
   copy.picture->EndDrawing();

@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/Clear.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
@@ -23,9 +24,7 @@ bool FitsScreen(Vec2 pixels) {
 }
 
 DrawStats Clear(Color color) {
-  glDepthMask(GL_TRUE);
-  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  Gl::Clear(color, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return {.colorClears = 1};
 }
 
